@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Rules/CardElement/Card.h"
+
+#include <optional>
+
+namespace dudedi {
+
+/// A card of a table that may be given in payment, and where it lies.
+struct CardPayment {
+    Card strCardName;
+    /// Nothing for a card of the cash pile.
+    std::optional<GroupName> strGroup;
+    int intValue = strCardName->cardValue;
+};
+
+} // namespace dudedi

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Rules/CardElement/Card.h"
+
+#include <unordered_map>
+
+namespace dudedi {
+
+/// What the human player has played in one game.
+struct GameRecords {
+    std::unordered_map<Card, int> timesPlayed;
+    /// The millions asked by rent cards, once per card whatever the number of targets.
+    int RENT = 0;
+};
+
+} // namespace dudedi
