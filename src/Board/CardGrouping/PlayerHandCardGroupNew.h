@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Board/Basics/CardUI.h"
+#include "Engine/Controls/ScrollContainer.h"
+#include "Rules/Seat/Hand.h"
+
+#include <string_view>
+
+namespace dudedi {
+
+/// Bubbles from a hand whose card could not be selected, for its table to show why.
+struct SelectionRefused {
+    static constexpr std::string_view TYPE = "selectionRefused";
+    std::string_view reason;
+};
+
+/// The picture of a hand: face up and selectable for the local player, small card backs for the others.
+class PlayerHandCardGroupNew : public ScrollContainer {
+public:
+    /// While set, no hand card can be selected: the turn must first be begun with a tap on the pile.
+    static inline bool isTapCenterRequired = false;
+
+    /// `hand` outlives the picture.
+    PlayerHandCardGroupNew(Hand& hand, bool isMainPlayer);
+
+    /// Draws the hand anew, which also empties its selection.
+    void doRefreshCards();
+
+private:
+    void addFaces();
+    void addCovers();
+    void onCardTapped(CardUI& view);
+
+    Hand& hand;
+    bool isMainPlayer;
+};
+
+namespace GameLogicZK {
+
+inline void resetPlayerHandIsTapCenterRegional() {
+    PlayerHandCardGroupNew::isTapCenterRequired = false;
+}
+
+} // namespace GameLogicZK
+} // namespace dudedi

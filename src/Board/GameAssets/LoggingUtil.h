@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+/// Where a log would be attached. The game keeps none, so these hooks do nothing.
+namespace dudedi::LoggingUtil {
+
+inline void log(std::string_view /*message*/) {}
+inline void readLog() {}
+inline void uploadLogFile() {}
+
+} // namespace dudedi::LoggingUtil

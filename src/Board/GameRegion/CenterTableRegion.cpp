@@ -1,0 +1,23 @@
+#include "Board/GameRegion/CenterTableRegion.h"
+
+#include "Board/Basics/Blink.h"
+#include "Board/GameAssets/AssetBoss.h"
+#include "Engine/Display/Image.h"
+
+namespace dudedi {
+namespace {
+
+constexpr float WIDTH = 640;
+constexpr float HEIGHT = 104;
+
+} // namespace
+
+CenterTableRegion::CenterTableRegion() {
+    addAt<Image>({0, -5}, AssetBoss::picture("actionregion"), Size{WIDTH, HEIGHT});
+}
+
+void CenterTableRegion::showBlinking() {
+    startBlink(*this);
+}
+
+} // namespace dudedi
