@@ -1,0 +1,48 @@
+# shellcheck shell=bash
+# Set-up and building, shared by play.sh, test.sh and .ci/run. To be sourced.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian 12's names for all that the build needs: tools, libraries, the assets' tools, the tests.
+build_packages=(
+    g++ cmake ninja-build
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libasio-dev nlohmann-json3-dev libtsl-ordered-map-dev libpugixml-dev zlib1g-dev
+    python3 python3-pil librsvg2-bin sox libsox-fmt-mp3 fontconfig fonts-roboto-unhinted fonts-roboto-slab
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# What only .ci/run needs.
+ci_packages=(clang-format cppcheck xvfb xdotool)
+
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+is_installed() {
+    [[ $(dpkg-query --show --showformat '${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
+}
+
+# Installs those of the named packages that are missing. Without apt it can only name them.
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        echo "This needs your system's counterparts of these Debian packages: $*" >&2
+        return
+    fi
+    local package missing=()
+    for package in "$@"; do
+        is_installed "$package" || missing+=("$package")
+    done
+    if ((${#missing[@]} > 0)); then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# build PRESET TARGET brings the target up to date in build/PRESET.
+build() {
+    install_packages "${build_packages[@]}"
+    [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1"
+    cmake --build "$root/build/$1" --target "$2"
+}
