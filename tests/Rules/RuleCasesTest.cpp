@@ -194,13 +194,17 @@ TEST(RuleCases, GiveTheRecordedAnswers) {
         {"rent", rent},       {"validate", validate},  {"decide", decide},      {"pay", pay},
         {"target", target},
     };
+    const auto replay = [&](const Json& ruleCase) {
+        EXPECT_EQ(operations.at(ruleCase.at("op"))(ruleCase.at("in")).dump(), ruleCase.at("out").dump());
+    };
     const char* chosenFile = std::getenv("RULE_CASES");
     std::ifstream file(chosenFile ? chosenFile : DUDEDI_SOURCE_DIR "/tests/Rules/rule_cases.jsonl");
     int lineNumber = 0;
     for (std::string line; std::getline(file, line);) {
         SCOPED_TRACE(testing::Message() << "line " << ++lineNumber << ": " << line);
-        const Json ruleCase = Json::parse(line);
-        EXPECT_EQ(operations.at(ruleCase.at("op"))(ruleCase.at("in")).dump(), ruleCase.at("out").dump());
+        if (!line.empty()) {
+            EXPECT_NO_THROW(replay(Json::parse(line)));
+        }
     }
     EXPECT_GT(lineNumber, 0) << "no cases were read";
 }

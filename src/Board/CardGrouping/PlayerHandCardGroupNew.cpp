@@ -22,15 +22,17 @@ PlayerHandCardGroupNew::PlayerHandCardGroupNew(Hand& hand, bool isMainPlayer)
     if (isMainPlayer) {
         // Only the hand as dealt lies on this backing.
         content().add<Quad>(BACKING_SIZE, BACKING_COLOR).setAlpha(BACKING_ALPHA);
-        addFaces();
-    } else {
-        addCovers();
     }
+    addCards();
 }
 
 void PlayerHandCardGroupNew::doRefreshCards() {
     hand.resetTotalDecidedCard();
     content().disposeChildren();
+    addCards();
+}
+
+void PlayerHandCardGroupNew::addCards() {
     if (isMainPlayer) {
         addFaces();
     } else {

@@ -27,6 +27,7 @@ public:
     void doRefreshCards();
 
 private:
+    void addCards();
     void addFaces();
     void addCovers();
     void onCardTapped(CardUI& view);

@@ -65,7 +65,7 @@ void AIRequestMoneyZK2::addEntry(const CardPayment& payment, Point position) {
 
 void AIRequestMoneyZK2::onCardTapped(CardUI& view) {
     if (isAutoPayRequired) {
-        add<ErrorPop>("Need to pay with all cards.");
+        parent()->add<ErrorPop>("Need to pay with all cards.");
         return;
     }
     if (view.isDim()) {

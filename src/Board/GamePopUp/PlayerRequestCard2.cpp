@@ -13,10 +13,10 @@ constexpr float STACK_STEP = 15;
 constexpr Rect LABEL_BOX{20, 10, 300, 100};
 
 std::string titleOf(const ObjectActionSpecificResult& play) {
-    if (play.isDeal) {
-        return "DEAL: Steal 1 Group";
+    if (play.isForced) {
+        return "Forced: Swap 1 Card";
     }
-    return play.isSly ? "SLY: Steal 1 Card" : "Forced: Swap 1 Card";
+    return play.isDeal ? "DEAL: Steal 1 Group" : "SLY: Steal 1 Card";
 }
 
 } // namespace

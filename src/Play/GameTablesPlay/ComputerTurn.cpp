@@ -125,8 +125,10 @@ void ComputerTurn::doResumeAIActionOnEveryTarget() {
         attemptSteal(target, *steal);
     } else if (move->intMoneyRequest > 0) {
         requestMoney(target);
-    } else {
+    } else if (move->strMainActionCard->isPass) {
         drawForPass();
+    } else {
+        doAILogics();
     }
 }
 

@@ -40,7 +40,6 @@ GameTableNew::GameTableNew(const GameSettingNew& gameSetting)
     addHelpButton([this] { return centerPile().piles.cardSet.getCardsLeft(); });
 
     on<CloseNoToNo>([this](const CloseNoToNo& answer) { onCloseNo2No(answer); });
-    on<TableCardsMovement>([this](const TableCardsMovement&) { doExtraCheckWinner(); });
 }
 
 void GameTableNew::addSeats() {
@@ -68,11 +67,11 @@ void GameTableNew::onCenterCardTouched() {
     } else if (localPlayer().seat.hand.getTotalCards() > GameLogicZK::MAX_CARD_ON_HAND) {
         centerPile().piles.doAddCardsIntoConsumedCardPile(doHandleCaseHandCardExceedMax());
     } else {
-        onCardPileTouched();
+        doNextTurns();
     }
 }
 
-void GameTableNew::onCardPileTouched() {
+void GameTableNew::doNextTurns() {
     isGameStarted = true;
     intTurn = (intTurn + 1) % gameSetting.totalPlayer;
     isPileOpen = isHumansTurn();
@@ -91,7 +90,7 @@ void GameTableNew::onCardPileTouched() {
 
 void GameTableNew::doLetComputerChangeTurn() {
     if (intTurn + 1 < gameSetting.totalPlayer) {
-        onCardPileTouched();
+        doNextTurns();
         return;
     }
     isPileOpen = true;
@@ -156,25 +155,32 @@ void GameTableNew::refuse(PlayerZKNew& target, const ObjectActionSpecificResult&
     if (localPlayer().seat.hand.hasActionNoCard()) {
         showPopUp<NoToNo2>(play, target.label());
     } else {
-        onCloseNo2No({play, target.label(), true});
+        acceptNo(play);
     }
 }
 
 void GameTableNew::onCloseNo2No(const CloseNoToNo& answer) {
-    const ObjectActionSpecificResult& play = answer.obj_action_specific;
     if (answer.is_no_to_no) {
-        if (play.isSpecial) {
-            doWhenActionMovesAreConsumed(play);
-        }
-        doResumeP1ActionOnEveryTarget();
-        return;
+        acceptNo(answer.obj_action_specific);
+    } else {
+        counterNo(player(answer.targetPlayer), answer.obj_action_specific);
     }
+}
+
+void GameTableNew::acceptNo(const ObjectActionSpecificResult& play) {
+    if (play.isSpecial) {
+        doWhenActionMovesAreConsumed(play);
+    }
+    doResumeP1ActionOnEveryTarget();
+}
+
+void GameTableNew::counterNo(PlayerZKNew& target, const ObjectActionSpecificResult& play) {
     // The No is played first, so that it is on record even when what it brings in wins the game.
     playHumansNo();
     if (play.isSpecial) {
-        doHandlePlayerRequest(player(answer.targetPlayer), play);
+        doHandlePlayerRequest(target, play);
     } else {
-        LocalGameTable::doCharge(player(answer.targetPlayer), play);
+        LocalGameTable::doCharge(target, play);
     }
 }
 
@@ -193,6 +199,11 @@ void GameTableNew::spendNo(PlayerZKNew& holder) {
     holder.seat.hand.removeSayNoOnHand();
     holder.doRefreshCardsOnHand();
     centerPile().piles.doAddCardIntoConsumedCardPile(Cards::ACTION_NO);
+}
+
+void GameTableNew::onTableCardMoved() {
+    LocalGameTable::onTableCardMoved();
+    doExtraCheckWinner();
 }
 
 void GameTableNew::checkWinner(PlayerZKNew& player) {

@@ -18,7 +18,7 @@ public:
     bool isHumansTurn() const { return isGameStarted && intTurn == 0; }
     /// The pile waits for the human, to begin a turn or to end it.
     bool isPileTouchable() const { return isPileOpen; }
-    /// The cards that no refill will bring back.
+    /// The cards that no refill will bring back; with them, every card of the deck is accounted for.
     const std::vector<Card>& cardsOutOfGame() const { return arrCardsOutOfGame; }
 
 private:
@@ -28,7 +28,8 @@ private:
 
     // Turns
     void onCenterCardTouched();
-    void onCardPileTouched();
+    /// Begins the next seat's turn; between two computers no tap is needed for that.
+    void doNextTurns();
     void doLetComputerChangeTurn();
     void markTurnOf(const PlayerZKNew* playerInTurn);
     void putOutOfGame(const std::vector<Card>& cards);
@@ -41,6 +42,8 @@ private:
     void doSteal(PlayerZKNew& target, const ObjectActionSpecificResult& play) override;
     void doWhenActionMovesAreConsumed(const ObjectActionSpecificResult& play) override;
     void refuse(PlayerZKNew& target, const ObjectActionSpecificResult& play);
+    void acceptNo(const ObjectActionSpecificResult& play);
+    void counterNo(PlayerZKNew& target, const ObjectActionSpecificResult& play);
     void onCloseNo2No(const CloseNoToNo& answer);
     /// A computer plays its Zovi Ved Or.
     void alertSayNo(PlayerZKNew& computer);
@@ -48,6 +51,7 @@ private:
     void spendNo(PlayerZKNew& holder);
 
     // The end
+    void onTableCardMoved() override;
     void checkWinner(PlayerZKNew& player) override;
     void doExtraCheckWinner() override;
     void onCanWinNow();

@@ -6,10 +6,7 @@
 namespace dudedi {
 
 LocalGameTable::LocalGameTable(const FlowStyle& style, bool isHard) : GameTable(style), isHard(isHard) {
-    on<TableCardsMovement>([this](const TableCardsMovement&) {
-        localPlayer().updatePlayerStatus();
-        checkWinner(localPlayer());
-    });
+    on<TableCardsMovement>([this](const TableCardsMovement&) { onTableCardMoved(); });
 }
 
 void LocalGameTable::beginTurnOf(PlayerZKNew& player, bool partial) {
@@ -41,6 +38,11 @@ void LocalGameTable::performAIPayValue(PlayerZKNew& requestor, PlayerZKNew& targ
     if (isPaidToHuman) {
         doExtraCheckWinner();
     }
+}
+
+void LocalGameTable::onTableCardMoved() {
+    localPlayer().updatePlayerStatus();
+    checkWinner(localPlayer());
 }
 
 void LocalGameTable::onCardsLaid(const std::vector<Card>&) {

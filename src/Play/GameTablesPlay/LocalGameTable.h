@@ -5,9 +5,12 @@
 namespace dudedi {
 
 /// A table played on one device: it deals from its own pile, and its opponents pay and give way at once.
-/// A win disposes the table, so every step that follows a win test first asks `isDisposed`.
+/// A win disposes the table, so a chain of steps that holds a win test asks `isDisposed` to go on.
 class LocalGameTable : public GameTable {
-public:
+protected:
+    /// `isHard` decides how cleverly the opponents pay.
+    LocalGameTable(const FlowStyle& style, bool isHard);
+
     /// The target chooses its cards by itself and pays; then the requestor's win is tested.
     void performAIPayValue(PlayerZKNew& requestor, PlayerZKNew& target, int amount);
 
@@ -18,13 +21,10 @@ public:
 
     /// Three moves, and two cards or five into an empty hand. `partial` is the easy opponent's draw.
     void beginTurnOf(PlayerZKNew& player, bool partial);
-
-protected:
-    /// `isHard` decides how cleverly the opponents pay.
-    LocalGameTable(const FlowStyle& style, bool isHard);
-
     void beginHumanTurn();
 
+    /// The human has rearranged the table.
+    virtual void onTableCardMoved();
     void onCardsLaid(const std::vector<Card>& cards) override;
     void doCharge(PlayerZKNew& target, const ObjectActionSpecificResult& play) override;
     void doSteal(PlayerZKNew& target, const ObjectActionSpecificResult& play) override;

@@ -5,6 +5,7 @@
 #include "Board/GameAssets/AssetBoss.h"
 #include "Board/GameAssets/Sounds.h"
 #include "Board/GamePopUp/ErrorPop.h"
+#include "Board/GameScreen.h"
 #include "Engine/Display/ImageButton.h"
 #include "Engine/Display/Quad.h"
 #include "Rules/Seat/Winning.h"
@@ -15,7 +16,6 @@
 namespace dudedi {
 namespace {
 
-constexpr Size TABLE_SIZE{640, 960};
 constexpr Color BACKGROUND_COLOR = 0x111111;
 constexpr float CENTER_TABLE_Y = 330;
 constexpr Point WIN_NOW_FLAG_POSITION{265, 500};
@@ -45,7 +45,7 @@ TableBoard::TableBoard(float popUpY)
 }
 
 Node& TableBoard::addBackground() {
-    Node& background = add<Quad>(TABLE_SIZE, BACKGROUND_COLOR);
+    Node& background = add<Quad>(GameScreen::SIZE, BACKGROUND_COLOR);
     background.setOpaque(true);
     return background;
 }
@@ -114,7 +114,7 @@ void TableBoard::addWinNowFlag(std::function<void()> onCanWinNow) {
 }
 
 void TableBoard::refreshWinNowFlag(int goalSets) {
-    if (iconCanWinNow) {
+    if (iconCanWinNow) { // gone with the table, once the game is won
         iconCanWinNow->setVisible(canWinByRearranging(localPlayer().seat.table, goalSets));
     }
 }

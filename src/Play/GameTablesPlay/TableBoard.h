@@ -4,6 +4,7 @@
 #include "Board/GamePopUp/DecisionPopUp.h"
 #include "Board/GameRegion/CenterTableRegion.h"
 #include "Board/PlayerZKNew.h"
+#include "Engine/Display/Stage.h"
 
 #include <functional>
 #include <optional>
@@ -36,8 +37,10 @@ public:
 
     bool isPopUpShown() const { return findPopUp() != nullptr; }
 
+    /// A finger that is down is let go of: it must not go on to move the cards that the pop-up asks about.
     template <class PopUp, class... Args>
     void showPopUp(Args&&... args) {
+        Stage::current().cancelTouch();
         addAt<PopUp>({0, popUpY}, std::forward<Args>(args)...);
     }
 

@@ -217,6 +217,22 @@ TEST_F(SinglePlayer, AStealGoesThroughBothPickersAndMayBeDroppedInEither) {
     EXPECT_EQ(seat(0).hand.intMoveLeft, 2);
 }
 
+TEST_F(SinglePlayer, AFingerThatIsDownWhenThePickerOpensMovesNoCardBehindIt) {
+    begin({{{ACTION_REQUEST_FORCED}, {PROPERTY_RED}}, {{}, {PROPERTY_GREEN}}});
+    addOwnGroup(PROPERTY_WILD_ALL);
+    tapOnTable(PROPERTY_WILD_ALL);
+    select({ACTION_REQUEST_FORCED});
+    tapStrip();
+    driver.press({30, 690});
+    waitForPopUp();
+    driver.release();
+
+    tapInPopUp(PROPERTY_GREEN);
+    tapInPopUp(PROPERTY_WILD_ALL);
+    driver.tapText("OK");
+    EXPECT_EQ(groupsOf(1), "PROPERTY_WILD_ALL#PROPERTY_WILD_ALL");
+}
+
 TEST_F(SinglePlayer, ACounteredNoLetsTheStealThroughAndIsRecordedEvenWhenItWins) {
     const auto stealAndAnswer = [this](std::string_view answer) {
         begin({{{ACTION_REQUEST_DEAL, ACTION_NO}, TWO_SETS},
