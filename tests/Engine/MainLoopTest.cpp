@@ -57,12 +57,18 @@ TEST_F(MainLoopTest, AnimatesNoFasterThanTheScreenHoweverOftenInputWakesIt) {
 }
 
 TEST_F(MainLoopTest, ATweenStartedByATouchIsNotChargedWithTheSleepBeforeIt) {
-    quad.onTouch(TouchPhase::Began, [this](const Touch&) { EXPECT_GE(stage().clock().now(), 0.05); });
+    double touchedAt = 0;
+    quad.onTouch(TouchPhase::Began, [&](const Touch&) {
+        touchedAt = stage().clock().now();
+        Application::current().exit();
+    });
+    MainLoop loop(Application::current());
     const std::jthread player([] {
         SDL_Delay(100);
         pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     });
-    runFor(0.2);
+    loop.run();
+    EXPECT_GE(touchedAt, 0.09);
 }
 
 TEST_F(MainLoopTest, OnlyTheLeftButtonTouchesAndAHeldEscapeIsOneBackKey) {

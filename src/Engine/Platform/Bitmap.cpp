@@ -31,7 +31,7 @@ Size nextStep(Size from, Size goal) {
 Bitmap::Bitmap(SDL_Surface* made) : surface(Sdl::own(made, "no picture")) {}
 
 Bitmap Bitmap::fromPng(std::string_view file) {
-    Bitmap decoded(IMG_LoadTyped_RW(Sdl::reader(file), SDL_TRUE, "PNG"));
+    Bitmap decoded(IMG_LoadTyped_RW(Sdl::reader(file).get(), SDL_FALSE, "PNG"));
     return decoded.surface->format->BytesPerPixel == BYTES_PER_PIXEL ? std::move(decoded)
                                                                      : converted(decoded);
 }

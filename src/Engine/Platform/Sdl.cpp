@@ -21,6 +21,10 @@ void Deleter::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
 }
 
+void Deleter::operator()(SDL_RWops* stream) const {
+    SDL_RWclose(stream);
+}
+
 void Deleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
@@ -37,8 +41,8 @@ void fail(std::string_view what) {
     throw std::runtime_error(std::string(what) + " (" + SDL_GetError() + ")");
 }
 
-SDL_RWops* reader(std::string_view bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+Owned<SDL_RWops> reader(std::string_view bytes) {
+    return own(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "no data");
 }
 
 } // namespace dudedi::Sdl

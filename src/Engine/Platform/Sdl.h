@@ -20,6 +20,7 @@ struct Deleter {
     void operator()(Font* font) const;
     void operator()(Mix_Chunk* chunk) const;
     void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_RWops* stream) const;
     void operator()(SDL_Surface* surface) const;
     void operator()(SDL_Texture* texture) const;
     void operator()(SDL_Window* window) const;
@@ -40,7 +41,7 @@ Owned<T> own(T* made, std::string_view what) {
     return Owned<T>(made);
 }
 
-/// A stream over `bytes`, for an SDL call that closes it.
-SDL_RWops* reader(std::string_view bytes);
+/// A stream over `bytes`, which must outlive it.
+Owned<SDL_RWops> reader(std::string_view bytes);
 
 } // namespace dudedi::Sdl

@@ -48,7 +48,7 @@ void Speaker::close() {
 
 Sound Speaker::decode(std::string_view file) {
     hasDevice = hasDevice && open();
-    return hasDevice ? Sdl::own(Mix_LoadWAV_RW(Sdl::reader(file), SDL_TRUE), "not a sound") : nullptr;
+    return hasDevice ? Sdl::own(Mix_LoadWAV_RW(Sdl::reader(file).get(), SDL_FALSE), "not a sound") : nullptr;
 }
 
 void Speaker::play(const Sound& sound) {

@@ -22,7 +22,7 @@ unsigned resolutionFor(float emPixels) {
 }
 
 Sdl::Owned<TTF_Font> open(std::string_view file, int hinting) {
-    auto font = Sdl::own(TTF_OpenFontRW(Sdl::reader(file), SDL_TRUE, MEASURING_EM), "not a font");
+    auto font = Sdl::own(TTF_OpenFontRW(Sdl::reader(file).release(), SDL_TRUE, MEASURING_EM), "not a font");
     TTF_SetFontHinting(font.get(), hinting);
     return font;
 }
