@@ -9,6 +9,7 @@
 #include "Rules/CardElement/Cards.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace dudedi {
 namespace {
@@ -99,12 +100,12 @@ void SeededPlayer::takeTurn(GameTable& table) {
     PlayerZKNew& me = table.localPlayer();
     const Hand& hand = me.seat.hand;
     if (!me.isTouchable() || !me.objPlayerHandCardGroupNew.isTouchable() ||
-        (chance(0.3) && tapPicture(table, "iconflag"))) {
+        (chance(0.8) && tapPicture(table, "iconflag"))) {
         return;
     }
     if (chance(0.2)) {
         rearrange(me);
-    } else if (hand.intMoveLeft == 0 || hand.getTotalCards() == 0 || chance(0.1)) {
+    } else if (hand.intMoveLeft == 0 || hand.getTotalCards() == 0 || chance(0.03)) {
         endTurn(table);
     } else if (hand.getTotalDecidedCard() > 0) {
         tapIfReachable(pick(handCards(me, true)));
@@ -115,7 +116,12 @@ void SeededPlayer::takeTurn(GameTable& table) {
 
 void SeededPlayer::playCard(GameTable& table) {
     const Ref<PlayerZKNew> me = table.localPlayer();
-    CardUI& view = pick(handCards(*me, false));
+    std::vector<CardUI*> choices = handCards(*me, false);
+    const auto isProperty = [](const CardUI* view) { return view->card->isProperty(); };
+    if (std::ranges::any_of(choices, isProperty) && chance(0.7)) {
+        std::erase_if(choices, std::not_fn(isProperty));
+    }
+    CardUI& view = pick(choices);
     const Card card = view.card;
     const bool isWorthKeeping = card == Cards::ACTION_NO || card->isDoubleRent;
     if ((isWorthKeeping && chance(0.9)) || !tapIfReachable(view)) {

@@ -1,0 +1,151 @@
+#include "Play/P2PLAN/Host/GameAuthority.h"
+
+#include "Play/P2PLAN/Table/Moves.h"
+#include "Rules/CardText.h"
+#include "Rules/Settings/SeatLabels.h"
+
+#include <gmock/gmock.h>
+
+namespace dudedi {
+namespace {
+
+using namespace Cards;
+using testing::ElementsAre;
+
+const Steal SLY{ACTION_REQUEST_SLY, PROPERTY_RED, PROPERTY_RED};
+
+Seat seatWith(std::string label, std::string_view table = "") {
+    return {.strPlayer = std::move(label), .table = toTable(table)};
+}
+
+/// Three seats with five cards each, and P2 in turn.
+class Authority : public testing::Test {
+protected:
+    Authority() {
+        for (const char* label : {"P1", "P2", "P3"}) {
+            seats.add(label, label);
+            authority.dealTo(label);
+        }
+        authority.chooseWhoStarts();
+        while (authority.ball() != 1) {
+            endTurn();
+        }
+    }
+
+    /// As sent by the seat whose move it claims to be.
+    ZKLANMove play(const ZKLANMove& move) {
+        return authority.apply(GameLogicZK::getSeqNoFromPlayerLabel(move.sender()), move).value();
+    }
+
+    void endTurn() {
+        play(ZKLANMove::make("SECOND_TAP", GameLogicZK::getPlayerLabelFromSeqNo(authority.ball())));
+    }
+    int draw() { return std::ssize(play(ZKLANMove::make("FIRST_TAP", "P2")).strPassCards); }
+    int count(std::string_view label) { return seats.at(label).card_left; }
+    const std::vector<Card>& discards() const { return authority.piles().arrConsumedCardPile; }
+
+    SeatTable seats;
+    GameAuthority authority{seats};
+};
+
+TEST_F(Authority, BooksAChargeOnceHoweverOftenItIsAsked) {
+    play(Moves::askRent("P2", "P3", 4, {ACTION_RENT_RED_YELLOW, ACTION_DOUBLE_RENT}));
+    EXPECT_EQ(authority.ball(), 2);
+    play(Moves::refuseRent(seatWith("P2"), "P3", 4));
+    play(Moves::repeated(Moves::askRent("P2", "P3", 4)));
+    play(Moves::payRent(seatWith("P2", "5M"), seatWith("P3", "RED: RED"), {CASH_5M}));
+    play(Moves::askRent("P2", "P1", 4));
+
+    EXPECT_EQ(authority.ball(), 0);
+    EXPECT_THAT(discards(), ElementsAre(ACTION_RENT_RED_YELLOW, ACTION_DOUBLE_RENT, ACTION_NO, ACTION_NO));
+    EXPECT_EQ(seats.doGetGameTableInfo().write(),
+              "P1:P1:0:5:::&P2:P2:1:2:CASH_5M::&P3:P3:2:4::PROPERTY_RED#PROPERTY_RED:");
+}
+
+TEST_F(Authority, AHandEmptiedByAnyMoveDrawsFive) {
+    play(Moves::pass("P2"));
+    play(Moves::toTable(seatWith("P2", "1M 2M"), {CASH_1M, CASH_2M}));
+    play(Moves::discard("P2", {CASH_1M, CASH_1M, CASH_1M, CASH_1M}));
+    EXPECT_EQ(count("P2"), 0);
+    EXPECT_EQ(draw(), 5);
+    EXPECT_EQ(draw(), 2);
+    EXPECT_EQ(count("P2"), 7);
+}
+
+TEST_F(Authority, RefillsAtTenCardsAndCountsOnlyWhatWasDrawn) {
+    play(Moves::discard("P2", {CASH_1M, CASH_2M}));
+    while (authority.deckSize() > 11) {
+        draw();
+    }
+    EXPECT_EQ(discards().size(), 2);
+    EXPECT_EQ(play(ZKLANMove::make("FIRST_TAP", "P2")).intTotalCenterCardLeft, 11);
+    while (authority.deckSize() > 1) {
+        draw();
+    }
+    EXPECT_EQ(draw(), 1);
+    EXPECT_EQ(draw(), 0);
+    EXPECT_EQ(count("P2"), 104 - 10);
+}
+
+TEST_F(Authority, DropsAMoveThatIsNotTheSendersToMake) {
+    const std::pair<int, ZKLANMove> dropped[] = {
+        {2, Moves::pass("P3")},
+        {1, Moves::pass("P3")},
+        {1, Moves::pass("P2x")},
+        {1, Moves::askRent("P2", "P4", 2)},
+        {1, Moves::askRent("P2", "P2", 2)},
+        {1, Moves::askRent("P2", "", 2)},
+        {1, Moves::endNow("P2", "P4")},
+        {1, Moves::payRent(seatWith("P1"), seatWith("P2", "10M"), {})},
+    };
+    for (const auto& [sender, move] : dropped) {
+        EXPECT_FALSE(authority.apply(sender, move)) << move.GameMoveType << " " << move.ToTargetPlayer;
+    }
+    EXPECT_EQ(play(ZKLANMove::make("WAVE", "P2")).intTotalCenterCardLeft, 89);
+}
+
+TEST_F(Authority, LetsATargetOnlyAnswerOrClaimAWin) {
+    play(Moves::askSteal("P2", "P3", SLY));
+    for (const ZKLANMove& move : {
+             ZKLANMove::make("FIRST_TAP", "P3"),
+             ZKLANMove::make("SECOND_TAP", "P3"),
+             ZKLANMove::make("HAS_WINNER", "P2"),
+             Moves::toTable(seatWith("P3"), {}),
+             Moves::askRent("P3", "P2", 2),
+             Moves::endNow("P3", "P3"),
+             Moves::paySteal(seatWith("P1"), seatWith("P3"), SLY),
+             Moves::paySteal(seatWith("P2"), seatWith("P1"), SLY),
+             Moves::payRent(seatWith("P2"), seatWith("P3"), {}),
+         }) {
+        EXPECT_FALSE(authority.apply(2, move)) << move.GameMoveType;
+    }
+    play(ZKLANMove::make("HAS_WINNER", "P3"));
+    EXPECT_FALSE(authority.apply(2, Moves::refuseSteal("P2", "P3", SLY))) << "the game is over";
+}
+
+TEST_F(Authority, TakesOneAcknowledgementFromWhoeverHasJustPaid) {
+    play(Moves::askRent("P2", "P3", 2, {ACTION_REQUEST_BIRTHDAY}));
+    EXPECT_FALSE(authority.takeAcknowledgement(2));
+    play(Moves::payRent(seatWith("P2"), seatWith("P3"), {}));
+    EXPECT_FALSE(authority.takeAcknowledgement(1));
+    EXPECT_EQ(authority.takeAcknowledgement(2), "P2");
+    EXPECT_FALSE(authority.takeAcknowledgement(2));
+}
+
+TEST_F(Authority, PassesOverASeatThatHasLeft) {
+    endTurn();
+    endTurn();
+    seats.remove("P2");
+    endTurn();
+    EXPECT_EQ(authority.ball(), 2);
+}
+
+TEST_F(Authority, DoesNotGrowOnCardsThatNobodyHad) {
+    for (int move = 0; move < 10; ++move) {
+        play(Moves::discard("P2", std::vector(100, CASH_10M)));
+    }
+    EXPECT_LE(authority.deckSize() + std::ssize(discards()), 104);
+}
+
+} // namespace
+} // namespace dudedi
