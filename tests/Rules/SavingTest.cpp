@@ -1,6 +1,7 @@
 // The store's file when the disk is full, or the program is killed.
 
 #include "Rules/Settings/Chance.h"
+#include "support/Environment.h"
 #include "support/TemporaryStore.h"
 
 #include <gmock/gmock.h>
@@ -102,8 +103,7 @@ TEST(Saving, AKilledProgramLeavesTheOldStoreOrTheNew) {
     ASSERT_NE(shared, MAP_FAILED);
     auto& lastSaved = *new (shared) std::atomic<int>(0);
 
-    const char* chosenRounds = std::getenv("KILL_ROUNDS");
-    const int rounds = chosenRounds ? std::stoi(chosenRounds) : DEFAULT_KILL_ROUNDS;
+    const int rounds = sizeFromEnvironment("KILLS", DEFAULT_KILL_ROUNDS);
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         killWhileSaving(lastSaved);
         EXPECT_TRUE(DataCenter::doGetName() == LONG_NAME);

@@ -1,6 +1,6 @@
-#include "Board/GameAssets/AssetProgressBar.h"
 #include "Engine/Display/Image.h"
 #include "Rules/Settings/DataCenter.h"
+#include "Shell/GamePages/AssetProgressBar.h"
 #include "Shell/GamePages/Home.h"
 #include "Shell/GamePages/SplashScreen.h"
 #include "support/Driver.h"

@@ -12,7 +12,7 @@ constexpr float GRID_LEFT = 20;
 
 } // namespace
 
-DecisionPopUp::DecisionPopUp(std::string title, HeaderLook header)
+DecisionPopUp::DecisionPopUp(std::string title, const HeaderLook& header)
     : Panel(POP_UP_SIZE, std::move(title), header, BODY_COLOR) {}
 
 void DecisionPopUp::addViewButton(float faintAlpha) {

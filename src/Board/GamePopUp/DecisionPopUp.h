@@ -17,7 +17,7 @@ protected:
     static constexpr Color NAVY_BAND = 0x000033;
     static constexpr int MAX_CARD_PER_ROW = 6;
 
-    DecisionPopUp(std::string title, HeaderLook header);
+    DecisionPopUp(std::string title, const HeaderLook& header);
 
     /// The pop-up is gone by the time its answer is heard, so the table may open the next one.
     template <class Event>

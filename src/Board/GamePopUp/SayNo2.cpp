@@ -19,7 +19,7 @@ constexpr float FLOW_END_ALPHA = 0.2F;
 SayNo2::SayNo2(const Steal& steal, const std::string& requestor, const Seat& target)
     : SayNo2(steal, requestor, target, DataCenter::getInGamePopupHeaderFactory(NAVY_BAND)) {}
 
-SayNo2::SayNo2(const Steal& steal, const std::string& requestor, const Seat& target, HeaderLook header)
+SayNo2::SayNo2(const Steal& steal, const std::string& requestor, const Seat& target, const HeaderLook& header)
     : DecisionPopUp("Say No", header) {
     const auto answering = [&](bool isUsingNo) {
         return [this, event = CloseSayNo{isUsingNo, requestor, target.strPlayer, steal}] { answer(event); };

@@ -15,7 +15,7 @@ public:
     SayNo2(const Steal& steal, const std::string& requestor, const Seat& target);
 
 protected:
-    SayNo2(const Steal& steal, const std::string& requestor, const Seat& target, HeaderLook header);
+    SayNo2(const Steal& steal, const std::string& requestor, const Seat& target, const HeaderLook& header);
 
 private:
     void addCardsAtStake(const Steal& steal, const TableCards& table);

@@ -1,5 +1,7 @@
 #include "Engine/Controls/EditedLine.h"
 
+#include <algorithm>
+
 namespace dudedi {
 namespace {
 
@@ -37,8 +39,9 @@ std::size_t EditedLine::previousStop() const {
 }
 
 std::size_t EditedLine::nextStop() const {
-    std::size_t stop = caret;
-    while (stop < characters.size() && isContinuation(characters[++stop])) {
+    std::size_t stop = std::min(caret + 1, characters.size());
+    while (stop < characters.size() && isContinuation(characters[stop])) {
+        ++stop;
     }
     return stop;
 }

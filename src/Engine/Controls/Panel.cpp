@@ -27,11 +27,11 @@ float lineUp(Node& items) {
 
 } // namespace
 
-Panel::Panel(Size size, std::string title, HeaderLook header, Color bodyColor)
+Panel::Panel(Size size, std::string title, const HeaderLook& header, Color bodyColor)
     : Node(size), bandColor(header.band), bodyColor(bodyColor),
       bodyContainer(
           addAt<ScrollContainer>({0, HEADER_HEIGHT}, Size{size.width, size.height - HEADER_HEIGHT})),
-      titleField(add<Label>(title, header.titleStyle)),
+      titleField(add<Label>(std::move(title), header.titleStyle)),
       leftItems(add<WatchedGroup>([this] { layOutHeader(); })),
       rightItems(add<WatchedGroup>([this] { layOutHeader(); })) {
     layOutHeader();

@@ -20,7 +20,7 @@ public:
     static constexpr float HEADER_HEIGHT = 100;
 
     /// `size` includes the header.
-    Panel(Size size, std::string title, HeaderLook header = {}, Color bodyColor = Theme::BACKGROUND);
+    Panel(Size size, std::string title, const HeaderLook& header = {}, Color bodyColor = Theme::BACKGROUND);
 
     template <class T, class... Args>
     T& addLeftItem(Args&&... args) {

@@ -31,7 +31,7 @@ void ToggleGroup::select(int index) {
     }
 }
 
-Radio::Radio(std::string label, std::shared_ptr<ToggleGroup> group, TextStyle labelStyle)
+Radio::Radio(std::string label, std::shared_ptr<ToggleGroup> group, const TextStyle& labelStyle)
     : Pressable(sizeFor(label, labelStyle), [this] { choose(); }), group(std::move(group)),
       index(this->group->radioCount++) {
     Node& text = add<Label>(label, labelStyle);

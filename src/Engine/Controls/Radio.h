@@ -30,7 +30,8 @@ private:
 /// One labelled choice of a toggle group.
 class Radio : public Pressable {
 public:
-    Radio(std::string label, std::shared_ptr<ToggleGroup> group, TextStyle labelStyle = Theme::RADIO_LABEL);
+    Radio(std::string label, std::shared_ptr<ToggleGroup> group,
+          const TextStyle& labelStyle = Theme::RADIO_LABEL);
 
     bool isSelected() const { return group->selectedIndex() == index; }
 

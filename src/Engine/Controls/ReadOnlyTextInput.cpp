@@ -12,7 +12,7 @@ constexpr float LINE_ROOM = 1.35F;
 
 } // namespace
 
-ReadOnlyTextInput::ReadOnlyTextInput(Size size, std::string text, TextStyle style)
+ReadOnlyTextInput::ReadOnlyTextInput(Size size, std::string text, const TextStyle& style)
     : Node(size), field(add<TextField>(Size{size.width - 2 * PADDING, style.size * LINE_ROOM},
                                        std::move(text), style, TextFit::Shrink)) {
     field.setPosition({PADDING, (size.height - field.size().height) / 2});

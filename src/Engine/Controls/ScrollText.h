@@ -10,7 +10,7 @@ namespace dudedi {
 /// A long text, wrapped between margins, that scrolls up and down.
 class ScrollText : public ScrollContainer {
 public:
-    ScrollText(Size size, std::string text, TextStyle style);
+    ScrollText(Size size, std::string text, const TextStyle& style);
 };
 
 } // namespace dudedi

@@ -26,7 +26,7 @@ void blink(Node& caret) {
 
 } // namespace
 
-TextInput::TextInput(Size size, std::string text, TextStyle style, SoftKeyboard::Kind keyboard)
+TextInput::TextInput(Size size, std::string text, const TextStyle& style, SoftKeyboard::Kind keyboard)
     : Node(size), line(std::move(text)), keyboard(keyboard), window(add<Node>()),
       field(window.add<TextField>(Size{}, "", style.aligned(Align::Left))) {
     window.setClipping(true);

@@ -12,7 +12,7 @@ namespace dudedi {
 /// Enter or a touch elsewhere takes it away. Listen for `FocusChanged` to hear of both.
 class TextInput : public Node {
 public:
-    TextInput(Size size, std::string text, TextStyle style,
+    TextInput(Size size, std::string text, const TextStyle& style,
               SoftKeyboard::Kind keyboard = SoftKeyboard::Kind::Text);
 
     const std::string& text() const { return line.text(); }

@@ -44,7 +44,7 @@ Bitmap BitmapFont::rasterise(std::u32string_view line, Size em, Color color) {
     const Bitmap composed = compose(line, color);
     const Size size{std::ceil(composed.whole().width * em.width / emPixels),
                     std::ceil(composed.whole().height * em.height / emPixels)};
-    return composed.resized(composed.whole(), size);
+    return composed.resized(size);
 }
 
 Bitmap BitmapFont::compose(std::u32string_view line, Color color) const {

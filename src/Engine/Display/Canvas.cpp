@@ -79,7 +79,7 @@ void Canvas::drawPart(const Sheet& sheet, Rect part, Rect area, Ink ink) {
         return;
     }
     const Texture& resized = resizedParts.get({&sheet, part.x, part.y, area.width, area.height},
-                                              [&] { return sheet.bitmap().resized(part, area.size()); });
+                                              [&] { return sheet.bitmapOf(part).resized(area.size()); });
     renderer.draw(resized, resized.whole(), area, ink);
 }
 

@@ -99,16 +99,6 @@ void Node::disposeWith(Node& owner) {
     owner.dependants.emplace_back(*this);
 }
 
-void Node::bringToFront() {
-    if (!parentNode || parentNode->childNodes.back().get() == this) {
-        return;
-    }
-    auto& siblings = parentNode->childNodes;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
-    std::rotate(place, place + 1, siblings.end());
-    invalidate();
-}
-
 bool Node::isShowing() const {
     return onStage && visible && (!parentNode || parentNode->isShowing());
 }

@@ -55,10 +55,8 @@ public:
     void disposeChildren();
     /// Ties a node that lies elsewhere in the tree, such as an alert, to the life of `owner`.
     void disposeWith(Node& owner);
-    void bringToFront();
 
     bool isDisposed() const { return *disposed; }
-    bool isOnStage() const { return onStage; }
     /// On the stage, and visible together with all its ancestors.
     bool isShowing() const;
     Node* parent() const { return parentNode; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Platform/Bitmap.h"
+#include "Engine/Platform/PackedBitmap.h"
 #include "Engine/Platform/Renderer.h"
 #include "Engine/Platform/Texture.h"
 
@@ -8,23 +8,23 @@
 
 namespace dudedi {
 
-/// A large picture whose parts are drawn at any size. A GPU takes it over, and the decoded pixels are
-/// freed. Drawing in software works from those very pixels, so they are never held twice.
+/// A large picture whose parts are drawn at any size. A GPU takes it over; for drawing in software it is
+/// packed. Either way the decoded pixels need not be kept.
 class Sheet {
 public:
-    explicit Sheet(Bitmap decoded) : pixels(std::move(decoded)) {
-        if (!Renderer::current().isSoftware()) {
-            pixels = Texture(bitmap());
-        }
-    }
+    explicit Sheet(const Bitmap& decoded)
+        : pixels(Renderer::current().isSoftware() ? Pixels(PackedBitmap(decoded))
+                                                  : Pixels(Texture(decoded))) {}
 
     /// None when drawing in software.
     const Texture* texture() const { return std::get_if<Texture>(&pixels); }
     /// Only where there is no texture.
-    const Bitmap& bitmap() const { return std::get<Bitmap>(pixels); }
+    Bitmap bitmapOf(Rect part) const { return std::get<PackedBitmap>(pixels).unpacked(part); }
 
 private:
-    std::variant<Bitmap, Texture> pixels;
+    using Pixels = std::variant<PackedBitmap, Texture>;
+
+    Pixels pixels;
 };
 
 } // namespace dudedi

@@ -21,7 +21,7 @@ float indent(VerticalAlign align, float spare) {
 
 } // namespace
 
-TextField::TextField(Size size, std::string text, TextStyle style, TextFit fit)
+TextField::TextField(Size size, std::string text, const TextStyle& style, TextFit fit)
     : Node(size), content(std::move(text)), look(style), fit(fit) {}
 
 Size TextField::measure(std::string_view text, const TextStyle& style, float maxWidth) {

@@ -16,7 +16,7 @@ enum class TextFit { Wrap, Shrink };
 /// Text in a box, wrapped at the box's width. It is laid out only when it is drawn.
 class TextField : public Node {
 public:
-    TextField(Size size, std::string text, TextStyle style, TextFit fit = TextFit::Wrap);
+    TextField(Size size, std::string text, const TextStyle& style, TextFit fit = TextFit::Wrap);
 
     /// The room that a text needs when it is wrapped at `maxWidth`. The empty text is one line high.
     static Size measure(std::string_view text, const TextStyle& style,

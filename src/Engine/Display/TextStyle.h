@@ -25,6 +25,9 @@ struct TextStyle {
     constexpr TextStyle aligned(Align other) const {
         return {font, size, color, other, verticalAlign, isBold};
     }
+    constexpr TextStyle aligned(VerticalAlign other) const {
+        return {font, size, color, align, other, isBold};
+    }
     constexpr TextStyle bold() const { return {font, size, color, align, verticalAlign, true}; }
 };
 

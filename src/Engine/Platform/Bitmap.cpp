@@ -52,11 +52,10 @@ Rect Bitmap::whole() const {
     return Rect::at({}, Sdl::size(surface->w, surface->h));
 }
 
-Bitmap Bitmap::resized(Rect part, Size size) const {
-    const Bitmap step = blank(nextStep(part.size(), size), surface->format->format);
-    const SDL_Rect from = Sdl::rect(part);
-    SDL_SoftStretchLinear(handle(), &from, step.handle(), nullptr);
-    return step.whole().size() == size ? converted(step) : step.resized(step.whole(), size);
+Bitmap Bitmap::resized(Size size) const {
+    const Bitmap step = blank(nextStep(whole().size(), size), surface->format->format);
+    SDL_SoftStretchLinear(handle(), nullptr, step.handle(), nullptr);
+    return step.whole().size() == size ? converted(step) : step.resized(size);
 }
 
 void Bitmap::stamp(const Bitmap& source, Rect part, Point place, Color color) {

@@ -23,8 +23,8 @@ public:
 
     Rect whole() const;
 
-    /// A part at another size; smooth, however much smaller that is.
-    Bitmap resized(Rect part, Size size) const;
+    /// At another size; smooth, however much smaller that is.
+    Bitmap resized(Size size) const;
     /// Lays a part of a white picture over this one, in `color`.
     void stamp(const Bitmap& source, Rect part, Point place, Color color);
 

@@ -50,7 +50,7 @@ std::optional<fs::path> findFolder() {
     if (!path) {
         return std::nullopt;
     }
-    return path.get();
+    return fs::path(path.get());
 }
 
 void writeToDisk(const fs::path& path, std::string_view text) {

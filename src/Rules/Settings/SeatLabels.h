@@ -8,8 +8,6 @@ namespace dudedi::GameLogicZK {
 
 /// The human player of a single-player game, and the host of a network game.
 inline constexpr std::string_view PLAYER_1 = "P1";
-inline constexpr std::string_view PLAYER_2 = "P2";
-inline constexpr std::string_view PLAYER_3 = "P3";
 
 /// "P1" gives 0. Only the second character is read; -1 when there is no digit there.
 int getSeqNoFromPlayerLabel(std::string_view label);

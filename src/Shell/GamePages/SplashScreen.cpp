@@ -3,10 +3,10 @@
 #include "Board/Basics/NavigationEvent.h"
 #include "Board/Basics/TextStyles.h"
 #include "Board/GameAssets/AssetBoss.h"
-#include "Board/GameAssets/AssetProgressBar.h"
 #include "Board/GameAssets/EmbeddedAssets.h"
 #include "Engine/Display/Fonts.h"
 #include "Engine/Display/Image.h"
+#include "Shell/GamePages/AssetProgressBar.h"
 
 namespace dudedi {
 namespace {

@@ -84,7 +84,7 @@ void Winner2::addBanner(std::string_view picture) {
     addAt<Image>(BANNER_POSITION, AssetBoss::picture(picture));
 }
 
-void Winner2::addText(std::string text, TextStyle style) {
+void Winner2::addText(std::string text, const TextStyle& style) {
     addAt<TextField>(TEXT_AREA.origin(), TEXT_AREA.size(), std::move(text), style.aligned(Align::Left));
 }
 

@@ -25,7 +25,7 @@ private:
     void addWin();
     void addLoss();
     void addBanner(std::string_view picture);
-    void addText(std::string text, TextStyle style);
+    void addText(std::string text, const TextStyle& style);
 
     /// These two file the result as the best one if it is, and give the text that tells of it.
     std::string fileBestCash() const;

@@ -37,7 +37,8 @@ TEST_F(Containers, AHeaderKeepsItsTitleClearOfItsVisibleItems) {
 TEST_F(Containers, ATouchOnTheContentOnlyClosesAnOpenDrawer) {
     Drawers& drawers = stage().add<Drawers>(stage().size());
     drawers.rightDrawer().add<Label>("Menu");
-    Node& screen = drawers.content().add<ScreenNavigator>().showScreen(std::make_unique<Node>(stage().size()));
+    Node& screen =
+        drawers.content().add<ScreenNavigator>().showScreen(std::make_unique<Node>(stage().size()));
     drawers.toggleOn<ShowMenu>(screen);
     int taps = 0;
     screen.onTouch(TouchPhase::Ended, [&](const Touch&) { ++taps; });

@@ -69,6 +69,21 @@ TEST_F(Drawing, AShrunkPictureIsAveragedNotSampled) {
     }
 }
 
+TEST_F(Drawing, APartOfASheetKeepsEveryPixelAndShowsNoNeighbour) {
+    constexpr Color OPAQUE = 0xFF000000;
+    std::vector<Color> colors{1, 1, 1, 1, 1, //
+                              2, 2, 3, 4, 4, //
+                              5, 6, 6, 7, 8};
+    for (Color& color : colors) {
+        color |= OPAQUE;
+    }
+    const Sheet sheet(Bitmap::fromPixels(colors, 5));
+    const Picture picture{"part", &sheet, {1, 1, 3, 2}};
+    stage().add<Image>(picture, Size{3, 2});
+    EXPECT_THAT((std::vector{pixel(0, 0), pixel(1, 0), pixel(2, 0), pixel(0, 1), pixel(1, 1), pixel(2, 1)}),
+                testing::ElementsAre(2, 3, 4, 6, 6, 7));
+}
+
 TEST_F(Drawing, AResourceThatDoesNotLoadIsFatalAndNamed) {
     AssetManager assets;
     assets.enqueueAtlas({"cards", "not a PNG"}, {"layout", ""});

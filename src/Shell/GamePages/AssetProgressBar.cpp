@@ -1,4 +1,4 @@
-#include "Board/GameAssets/AssetProgressBar.h"
+#include "Shell/GamePages/AssetProgressBar.h"
 
 #include "Board/Basics/TextStyles.h"
 
