@@ -1,6 +1,7 @@
 #include "Board/GameContainer.h"
 
 #include "Board/Basics/Alerts.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/GamePopUp/CardInfo.h"
 #include "Board/SideMenu.h"
 #include "Engine/Controls/ScreenNavigator.h"
@@ -10,7 +11,7 @@ namespace dudedi {
 
 GameContainer::GameContainer(std::unique_ptr<GameScreen> screen, Node& catalogueHost,
                              std::function<void()> afterLeaving)
-    : Drawers(GameScreen::SIZE), afterLeaving(std::move(afterLeaving)) {
+    : Drawers(STAGE_SIZE), afterLeaving(std::move(afterLeaving)) {
     toggleOn<ShowMenu>(content().add<ScreenNavigator>().showScreen(std::move(screen)));
     rightDrawer().add<SideMenu>(
         rightDrawer().size(), SideMenu::Actions{.onInfo = [&catalogueHost] { catalogueHost.add<CardInfo>(); },
@@ -20,10 +21,10 @@ GameContainer::GameContainer(std::unique_ptr<GameScreen> screen, Node& catalogue
 void GameContainer::confirmLeaving() {
     showConfirmation(
         *this, {"Home Alert", "Are you sure to exit? The mid-game data will be lost.", {"OK", "CANCEL"}},
-        [this] { leave(); });
+        [this] { onGoToHome(); });
 }
 
-void GameContainer::leave() {
+void GameContainer::onGoToHome() {
     DataCenter::IsGameQuitted = true;
     dispose();
     if (afterLeaving) {

@@ -19,7 +19,7 @@ public:
 
 private:
     void confirmLeaving();
-    void leave();
+    void onGoToHome();
 
     std::function<void()> afterLeaving;
 };

@@ -1,7 +1,7 @@
 #include "Board/GameScreen.h"
 
-#include "Board/GameAssets/AssetBoss.h"
-#include "Engine/Display/ImageButton.h"
+#include "Board/Basics/PictureButton.h"
+#include "Board/Basics/StageSize.h"
 
 namespace dudedi {
 namespace {
@@ -10,9 +10,8 @@ constexpr Rect SIDE_MENU_BUTTON{550, 770, 60, 60};
 
 } // namespace
 
-GameScreen::GameScreen() : Node(SIZE), tableLayer(add<Node>()) {
-    addAt<ImageButton>(SIDE_MENU_BUTTON.origin(), AssetBoss::picture("sidemenu"), SIDE_MENU_BUTTON.size(),
-                       [this] { emit(ShowMenu{}); });
+GameScreen::GameScreen() : Node(STAGE_SIZE), tableLayer(add<Node>()) {
+    addPictureButton(*this, SIDE_MENU_BUTTON, "sidemenu", [this] { emit(ShowMenu{}); });
 }
 
 } // namespace dudedi

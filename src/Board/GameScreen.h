@@ -13,9 +13,6 @@ struct ShowMenu {
 
 /// The screen of one game: a table that fills the stage, with the side-menu button on top of it.
 class GameScreen : public Node {
-public:
-    static constexpr Size SIZE{640, 960};
-
 protected:
     GameScreen();
 

@@ -1,6 +1,7 @@
 #include "Board/PlayerZKNew.h"
 
 #include "Board/Basics/Blink.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/Basics/TextStyles.h"
 #include "Engine/Display/Quad.h"
 #include "Rules/Settings/DataCenter.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr Point FRAME_POSITION{0, 10};
 constexpr float FRAME_HEIGHT = 320;
-constexpr Rect HAND_STRIP{0, 340, 640, 100};
+constexpr Rect HAND_STRIP{0, 340, StageWidth, 100};
 constexpr Color HAND_STRIP_COLOR = 0xFFFFFF;
 constexpr float HAND_STRIP_ALPHA = 0.5F;
 constexpr float HAND_STRIP_BLINK_ALPHA = 0.1F;

@@ -28,7 +28,7 @@ Transform Application::placedIn(Size room) const {
 
 void Application::exit() {
     if (!std::exchange(exited, true)) {
-        onExiting();
+        handler_exit();
     }
 }
 

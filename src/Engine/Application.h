@@ -54,7 +54,7 @@ protected:
 
     virtual void onActivate() {}
     virtual void onDeactivate() {}
-    virtual void onExiting() {}
+    virtual void handler_exit() {}
     /// Hears every key. No key has an effect of its own, beyond reaching the node with the focus.
     virtual void onKeyDown(Key) {}
     virtual void onFrameEnded() {}

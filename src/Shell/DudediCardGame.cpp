@@ -1,6 +1,7 @@
 #include "Shell/DudediCardGame.h"
 
 #include "Board/Basics/Alerts.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/GameAssets/AssetBoss.h"
 #include "Play/P2PLAN/Transport/MyServer.h"
 #include "Rules/Settings/DataCenter.h"
@@ -13,7 +14,7 @@ constexpr double REACTIVATION_SECONDS = 0.0005;
 
 } // namespace
 
-DudediCardGame::DudediCardGame() : Application("Dudedi Card Game", {StageWidth, StageHeight}) {
+DudediCardGame::DudediCardGame() : Application("Dudedi Card Game", STAGE_SIZE) {
     stage().add<Home>();
 }
 
@@ -32,7 +33,11 @@ void DudediCardGame::alertQuitGame() {
 }
 
 void DudediCardGame::onActivate() {
-    startTimer(REACTIVATION_SECONDS, [this] { start(); });
+    startTimer(REACTIVATION_SECONDS, [this] { doActivate(); });
+}
+
+void DudediCardGame::doActivate() {
+    start();
 }
 
 void DudediCardGame::onDeactivate() {
@@ -40,7 +45,7 @@ void DudediCardGame::onDeactivate() {
 }
 
 // A phone may end the program at this event, without unwinding it.
-void DudediCardGame::onExiting() {
+void DudediCardGame::handler_exit() {
     MyServer::doCloseSocket();
     DataCenter::flush();
 }

@@ -7,9 +7,6 @@ namespace dudedi {
 /// The application: puts `Home` on the stage, and answers the back key and the life cycle's events.
 class DudediCardGame : public Application {
 public:
-    static constexpr float StageWidth = 640;
-    static constexpr float StageHeight = 960;
-
     DudediCardGame();
     ~DudediCardGame() override;
 
@@ -17,8 +14,9 @@ public:
 
 private:
     void onActivate() override;
+    void doActivate();
     void onDeactivate() override;
-    void onExiting() override;
+    void handler_exit() override;
     void onKeyDown(Key key) override;
     void onFrameEnded() override;
 };

@@ -54,7 +54,7 @@ TEST(CardSet, HoldsTheWholeDeck) {
     for (const Card card : CardSet().distributeManyCards(200)) {
         kinds[card->cardType].push_back(card);
     }
-    EXPECT_EQ(CardSet().getCardsLeft(), CardSet::initTotalSize);
+    EXPECT_EQ(CardSet().getCardsLeft(), 104);
     EXPECT_THAT(kinds[CardType::CASH], SizeIs(20));
     EXPECT_THAT(kinds[CardType::PROPERTY], SizeIs(38));
     EXPECT_THAT(kinds[CardType::ACTION], SizeIs(46));

@@ -1,6 +1,8 @@
 #include "Engine/Platform/AdvertService.h"
+#include "Engine/Platform/NetworkInterfaces.h"
 #include "Shell/ShellDriver.h"
 #include "Shell/admobKQZ/AdmobManagerDist.h"
+#include "support/NetworkTouches.h"
 
 #include <gmock/gmock.h>
 
@@ -26,10 +28,10 @@ public:
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
     bool isAndroid() const override { return android; }
-    bool arePlayServicesAvailable() const override { return hasPlayServices; }
+    bool isAvailable() const override { return available; }
     void initialise(std::string_view network) override { note("initialise ", network); }
     bool supportsNetwork(std::string_view) const override { return hasNetwork; }
-    void showBanner(std::string_view unitId) override { note("banner ", unitId); }
+    void showBannerAds(std::string_view unitId) override { note("banner ", unitId); }
     bool supportsInterstitials() const override { return hasInterstitials; }
 
     std::unique_ptr<InterstitialAdvert> createInterstitial(std::string_view unitId) override {
@@ -38,7 +40,7 @@ public:
     }
 
     bool android = true;
-    bool hasPlayServices = true;
+    bool available = true;
     bool hasNetwork = true;
     bool hasInterstitials = true;
     bool hasLoaded = true;
@@ -94,19 +96,34 @@ TEST(Adverts, TheInterstitialShowsOnlyWhenLoadedAndOnTheWayHomeFromTheResults) {
 
 TEST(Adverts, SetUpIsTriedAtEveryWelcomePageAndNothingLoadsBeforeIt) {
     RecordingService service;
-    service.hasPlayServices = false;
+    service.available = false;
     service.hasNetwork = false;
     ShellDriver driver;
     playToTheEnd(driver);
     EXPECT_THAT(service.takeCalls(), IsEmpty());
 
-    service.hasPlayServices = true;
+    service.available = true;
     playToTheEnd(driver);
     EXPECT_THAT(service.takeCalls(), ElementsAre("initialise admob"));
 
     service.hasNetwork = true;
     playToTheEnd(driver);
     EXPECT_THAT(service.takeCalls(), ElementsAre("initialise admob", StartsWith("banner")));
+}
+
+TEST(Adverts, AnInterstitialLoadsOnlyWhenANetworkRoomOpens) {
+    RecordingService service;
+    ShellDriver driver;
+    service.takeCalls();
+    NetworkInterfaces::pinAddress("");
+    createRoom(driver);
+    NetworkInterfaces::pinAddress(std::nullopt);
+    driver.tapText("OK");
+    chooseInNetworkMenu(driver, "Cancel");
+    EXPECT_THAT(service.takeCalls(), IsEmpty());
+
+    chooseInNetworkMenu(driver, "Join Room");
+    EXPECT_THAT(service.takeCalls(), ElementsAre(StartsWith("create"), "load"));
 }
 
 TEST(Adverts, UnitsFollowThePlatformAndTheTestSwitch) {

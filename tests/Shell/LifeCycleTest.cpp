@@ -5,6 +5,7 @@
 #include "Shell/GamePages/SplashScreen.h"
 #include "support/Driver.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -64,6 +65,20 @@ TEST(LifeCycle, DeactivationHoldsTheClockUntilJustAfterTheActivation) {
     EXPECT_FLOAT_EQ(logo.alpha(), 0.5);
     game.wait(0.5);
     EXPECT_FLOAT_EQ(logo.alpha(), 0.75);
+}
+
+TEST(LifeCycle, InputStillArrivesAfterManyDeactivations) {
+    Driver game;
+    for (int times = 0; times < 5; ++times) {
+        game.deactivate();
+        game.activate();
+    }
+    SDL_Event closing{.type = SDL_QUIT};
+    SDL_PushEvent(&closing);
+    for (const InputEvent& event : InputQueue::wait(0)) {
+        Application::current().handle(event);
+    }
+    EXPECT_TRUE(game.hasExited());
 }
 
 TEST(LifeCycle, EachBackKeyOnTheWelcomePageOffersToQuit) {

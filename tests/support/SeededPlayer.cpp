@@ -160,9 +160,9 @@ void SeededPlayer::rearrange(PlayerZKNew& me) {
 
 void SeededPlayer::endTurn(GameTable& table) {
     PlayerZKNew& me = table.localPlayer();
-    const int surplus = me.seat.hand.getTotalCards() - GameLogicZK::MAX_CARD_ON_HAND;
+    const int surplus = me.seat.hand.getSurplus();
     const int selected = me.seat.hand.getTotalDecidedCard();
-    if (surplus <= 0 || selected == surplus) {
+    if (surplus == 0 || selected == surplus) {
         done.insert(surplus > 0 ? "discard" : "end turn");
         tapIfReachable(table.centerPile());
     } else if (tapIfReachable(pick(handCards(me, selected > surplus))) && chance(0.5)) {

@@ -55,7 +55,7 @@ std::vector<Point> aimingPoints(Rect area) {
     for (int row = 0; row < GRID; ++row) {
         for (int column = 0; column < GRID; ++column) {
             points.push_back(area.origin() +
-                             Point{area.width * (column + 0.5f), area.height * (row + 0.5f)} * (1.0f / GRID));
+                             Point{area.width * (column + 0.5F), area.height * (row + 0.5F)} * (1.0F / GRID));
         }
     }
     return points;

@@ -1,12 +1,16 @@
 #include "Board/Basics/Alerts.h"
 
 #include "Engine/Controls/Alert.h"
-#include "Rules/Settings/Limits.h"
 
 namespace dudedi {
+namespace {
+
+constexpr int ALERT_SCALE = 2;
+
+} // namespace
 
 Node& showAlert(Node& owner, AlertContent content, AlertHandler onClose) {
-    return Alert::show(owner, std::move(content), GameLogicZK::ALERT_SCALE, std::move(onClose));
+    return Alert::show(owner, std::move(content), ALERT_SCALE, std::move(onClose));
 }
 
 Node& showConfirmation(Node& owner, AlertContent content, std::function<void()> onConfirmed) {
@@ -20,7 +24,7 @@ Node& showConfirmation(Node& owner, AlertContent content, std::function<void()> 
 }
 
 Node& showCallout(Node& owner, AlertContent content, CalloutOptions options) {
-    options.scale = GameLogicZK::ALERT_SCALE;
+    options.scale = ALERT_SCALE;
     return Callout::show(owner, std::move(content), std::move(options));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Board/Basics/Timings.h"
 #include "Engine/Display/Node.h"
-#include "Rules/Settings/Limits.h"
 
 namespace dudedi {
 

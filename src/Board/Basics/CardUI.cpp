@@ -1,7 +1,7 @@
 #include "Board/Basics/CardUI.h"
 
+#include "Board/Basics/Timings.h"
 #include "Board/GameAssets/AssetBoss.h"
-#include "Rules/Settings/Limits.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,12 @@
 #include "Board/Basics/MenuPanel.h"
 
+#include "Board/Basics/StageSize.h"
 #include "Engine/Controls/Button.h"
 
 namespace dudedi {
 namespace {
 
-constexpr Rect FRAME{0, 120, 640, 740};
+constexpr Rect FRAME{0, 120, StageWidth, 740};
 constexpr Color BODY_COLOR = 0x000000;
 constexpr ButtonOptions HEADER_BUTTON{.size = Size{100, 80}, .labelStyle = DataCenter::getLabelFactory()};
 

@@ -100,6 +100,12 @@ struct DecideTarget {
     std::string target_ai;
 };
 
+/// Bubbles from a hand whose card could not be selected, for its table to show why.
+struct SelectionRefused {
+    static constexpr std::string_view TYPE = "selectionRefused";
+    std::string_view reason;
+};
+
 /// The local player has moved a wild, a house or a hotel on their own table.
 struct TableCardsMovement {
     static constexpr std::string_view TYPE = "OnTableCardMoved";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Board/Basics/StageSize.h"
 #include "Engine/Platform/Geometry.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct SeatPlace {
     /// Half the stage for a seat that has a neighbour in its row.
     constexpr float width() const {
         const int playersThatFillTheRow = isMainPlayer() ? 4 : 3;
-        return intTotalPlayer >= playersThatFillTheRow ? 320 : 640;
+        return intTotalPlayer >= playersThatFillTheRow ? StageWidth / 2 : StageWidth;
     }
 
     constexpr Size tableGroupSize() const { return {width(), 180}; }

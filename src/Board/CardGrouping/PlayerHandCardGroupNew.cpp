@@ -1,6 +1,7 @@
 #include "Board/CardGrouping/PlayerHandCardGroupNew.h"
 
 #include "Board/Basics/Alerts.h"
+#include "Board/Basics/NavigationEvent.h"
 #include "Board/GameAssets/AssetBoss.h"
 #include "Engine/Display/Quad.h"
 

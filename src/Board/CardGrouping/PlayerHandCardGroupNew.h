@@ -4,15 +4,7 @@
 #include "Engine/Controls/ScrollContainer.h"
 #include "Rules/Seat/Hand.h"
 
-#include <string_view>
-
 namespace dudedi {
-
-/// Bubbles from a hand whose card could not be selected, for its table to show why.
-struct SelectionRefused {
-    static constexpr std::string_view TYPE = "selectionRefused";
-    std::string_view reason;
-};
 
 /// The picture of a hand: face up and selectable for the local player, small card backs for the others.
 class PlayerHandCardGroupNew : public ScrollContainer {

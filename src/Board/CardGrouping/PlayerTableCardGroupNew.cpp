@@ -27,7 +27,7 @@ std::vector<GroupName> sortedNames(const PropertyGroups& groups) {
 PlayerTableCardGroupNew::PlayerTableCardGroupNew(TableCards& table, SeatPlace place)
     : ScrollContainer(place.tableGroupSize()), table(table), isMainPlayer(place.isMainPlayer()) {
     onTouch(TouchPhase::Began, [this](const Touch& touch) {
-        if (liftedFrom && isOnBand(touch.position)) {
+        if (liftedFrom && !isScrolling() && isOnBand(touch.position)) {
             drop(std::nullopt);
         }
     });

@@ -5,8 +5,8 @@
 /// Where a log would be attached. The game keeps none, so these hooks do nothing.
 namespace dudedi::LoggingUtil {
 
-inline void log(std::string_view /*message*/) {}
-inline void readLog() {}
-inline void uploadLogFile() {}
+void log(std::string_view message);
+void readLog();
+void uploadLogFile();
 
 } // namespace dudedi::LoggingUtil

@@ -77,10 +77,7 @@ void AIRequestMoneyZK2::onCardTapped(CardUI& view) {
 }
 
 void AIRequestMoneyZK2::updateSelectedText() {
-    int selectedValue = 0;
-    for (const CardPayment& payment : getSelectedCards()) {
-        selectedValue += payment.intValue;
-    }
+    const int selectedValue = getTotal(getSelectedCards());
     const bool isEnough = isAutoPayRequired || selectedValue >= money;
     txtSelected.setText(isAutoPayRequired ? "Pay with ALL cards."
                                           : "Selected: " + std::to_string(selectedValue) + "M");

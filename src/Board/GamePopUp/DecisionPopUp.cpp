@@ -1,11 +1,12 @@
 #include "Board/GamePopUp/DecisionPopUp.h"
 
+#include "Board/Basics/StageSize.h"
 #include "Board/GameAssets/AssetBoss.h"
 
 namespace dudedi {
 namespace {
 
-constexpr Size POP_UP_SIZE{640, 640};
+constexpr Size POP_UP_SIZE{StageWidth, 640};
 constexpr Color BODY_COLOR = 0x000000;
 constexpr Size NO_CARD_ICON_SIZE{48, 48};
 constexpr float GRID_LEFT = 20;

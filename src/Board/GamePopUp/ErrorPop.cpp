@@ -1,5 +1,7 @@
 #include "Board/GamePopUp/ErrorPop.h"
 
+#include "Board/Basics/ShowBriefly.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/Basics/TextStyles.h"
 #include "Board/GameAssets/Sounds.h"
 #include "Engine/Display/Quad.h"
@@ -8,7 +10,7 @@
 namespace dudedi {
 namespace {
 
-constexpr Rect BAND{0, 320, 640, 150};
+constexpr Rect BAND{0, 320, StageWidth, 150};
 constexpr Color BAND_COLOR = 0x3E0505;
 constexpr double FADE_SECONDS = 3;
 
@@ -19,10 +21,7 @@ ErrorPop::ErrorPop(std::string_view strErr) {
     add<TextField>(BAND.size(), "Error: " + std::string(strErr), GameLogicZK::GAME_TEXTROBOTO45WHITE,
                    TextFit::Shrink);
     setPosition(BAND.origin());
-    setTouchable(false);
-    tween({.seconds = FADE_SECONDS, .transition = Transition::EaseIn, .alpha = 0, .onComplete = [this] {
-               dispose();
-           }});
+    showBriefly(*this, {.seconds = FADE_SECONDS, .transition = Transition::EaseIn, .alpha = 0});
     Sounds::playHitSound();
 }
 

@@ -1,6 +1,7 @@
 #include "Board/GamePopUp/InfoPage.h"
 
 #include "Board/Basics/CardUI.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/Basics/TextStyles.h"
 #include "Engine/Controls/GroupedList.h"
 #include "Rules/CardElement/Cards.h"
@@ -11,7 +12,7 @@ namespace {
 using namespace Cards;
 
 /// Down to the panel's lower edge.
-constexpr Rect LIST{0, 20, 640, 540};
+constexpr Rect LIST{0, 20, StageWidth, 540};
 constexpr RowLook ROW_LOOK{.labelStyle = GameLogicZK::GAME_ROBOTO25WHITE_ALIGNT_LEFT,
                            .iconSize = {CardUI::FULL_SIZE, CardUI::FULL_SIZE}};
 

@@ -1,15 +1,16 @@
 #include "Board/GamePopUp/NoToNo2.h"
 
 #include "Board/Basics/NavigationEvent.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/Basics/TextStyles.h"
 #include "Board/GameAssets/AssetBoss.h"
 
 namespace dudedi {
 namespace {
 
-constexpr Rect HEADING_BOX{0, 10, 640, 100};
+constexpr Rect HEADING_BOX{0, 10, StageWidth, 100};
 constexpr Rect PICTURE_BOX{250, 150, 100, 100};
-constexpr Rect QUESTION_BOX{0, 300, 640, 100};
+constexpr Rect QUESTION_BOX{0, 300, StageWidth, 100};
 
 } // namespace
 

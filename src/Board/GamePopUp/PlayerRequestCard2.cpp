@@ -80,9 +80,9 @@ void PlayerRequestCard2::addSwap(const TableCards& victim, const TableCards& att
     addLooseCards(attacker, ownTop + GRID_TOP, attackerChoice);
 }
 
-void PlayerRequestCard2::makeChoosable(CardUI& view, GroupName group, std::vector<CardUI*> together,
+void PlayerRequestCard2::makeChoosable(CardUI& view, GroupName group, const std::vector<CardUI*>& together,
                                        std::optional<Choice>& choice) {
-    view.onTouch(TouchPhase::Began, [&view, group, together = std::move(together), &choice](const Touch&) {
+    view.onTouch(TouchPhase::Began, [&view, group, together, &choice](const Touch&) {
         if (!choice) {
             choice = Choice{&view, group};
             std::ranges::for_each(together, &CardUI::showDimmer);

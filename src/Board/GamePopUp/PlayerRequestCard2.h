@@ -29,7 +29,7 @@ private:
     int addLooseCards(const TableCards& table, float top, std::optional<Choice>& choice);
     void addSwap(const TableCards& victim, const TableCards& attacker);
     /// Touching `view` chooses it, and dims the views in `together`.
-    static void makeChoosable(CardUI& view, GroupName group, std::vector<CardUI*> together,
+    static void makeChoosable(CardUI& view, GroupName group, const std::vector<CardUI*>& together,
                               std::optional<Choice>& choice);
     void onOK();
 

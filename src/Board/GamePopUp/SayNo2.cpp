@@ -2,6 +2,7 @@
 
 #include "Board/Basics/NavigationEvent.h"
 #include "Board/Basics/PanelLook.h"
+#include "Board/Basics/StageSize.h"
 
 namespace dudedi {
 namespace {
@@ -10,7 +11,7 @@ constexpr Point ATTACKING_CARD{250, 150};
 constexpr Point ASKED_CARD{250, 300};
 constexpr Point OFFERED_CARD{250, 0};
 constexpr Point FIRST_CARD_OF_SET{100, 300};
-constexpr Rect QUESTION_BOX{0, 400, 640, 100};
+constexpr Rect QUESTION_BOX{0, 400, StageWidth, 100};
 constexpr double FLOW_SECONDS = 3;
 constexpr float FLOW_END_ALPHA = 0.2F;
 

@@ -1,5 +1,6 @@
 #include "Board/GamePopUp/StatsByDifficulty.h"
 
+#include "Board/Basics/Millions.h"
 #include "Rules/Settings/DataCenter.h"
 #include "Rules/Settings/Tokens.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 struct ShownGame {
     int players;
-    int sets;     ///< the goal in the property mode
-    int millions; ///< the goal in the money mode
+    int sets;  ///< the goal in the property mode
+    int money; ///< the goal in the money mode
 };
 
 constexpr ShownGame SHOWN_GAMES[] = {
@@ -24,8 +25,8 @@ std::string headerOf(const GameSettingNew& setting) {
 
 /// A best result counts what the goal does not: cash in the property mode, sets in the money mode.
 std::string bestOf(const GameSettingNew& setting) {
-    const std::string best = std::to_string(DataCenter::getNewBestStatsByDetail(setting));
-    return setting.isGameModeProperty() ? "$" + best + "M" : best + " Set(s)";
+    const int best = DataCenter::getNewBestStatsByDetail(setting);
+    return setting.isGameModeProperty() ? millions(best) : std::to_string(best) + " Set(s)";
 }
 
 ListGroup groupOf(const GameSettingNew& setting) {
@@ -41,8 +42,8 @@ std::vector<ListGroup> groupsOf(bool isHard) {
     const std::string mode = DataCenter::getGameMode();
     GameSettingNew setting;
     std::vector<ListGroup> groups;
-    for (const auto& [players, sets, millions] : SHOWN_GAMES) {
-        setting.setContent(mode, isHard, players, setting.isGameModeProperty() ? sets : millions);
+    for (const auto& [players, sets, money] : SHOWN_GAMES) {
+        setting.setContent(mode, isHard, players, setting.isGameModeProperty() ? sets : money);
         groups.push_back(groupOf(setting));
     }
     return groups;

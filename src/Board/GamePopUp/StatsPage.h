@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Board/Basics/StageSize.h"
 #include "Engine/Controls/GroupedList.h"
 
 #include <vector>
@@ -10,7 +11,7 @@ namespace dudedi {
 class StatsPage : public GroupedList {
 protected:
     explicit StatsPage(const std::vector<ListGroup>& groups)
-        : GroupedList({640, 550}, groups, {.scale = 2, .rowLook = {.iconSide = IconSide::Right}}) {}
+        : GroupedList({StageWidth, 550}, groups, {.scale = 2, .rowLook = {.iconSide = IconSide::Right}}) {}
 };
 
 } // namespace dudedi

@@ -1,19 +1,19 @@
 #include "Board/GameRegion/CenterTableRegion.h"
 
 #include "Board/Basics/Blink.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/GameAssets/AssetBoss.h"
 #include "Engine/Display/Image.h"
 
 namespace dudedi {
 namespace {
 
-constexpr float WIDTH = 640;
 constexpr float HEIGHT = 104;
 
 } // namespace
 
 CenterTableRegion::CenterTableRegion() {
-    addAt<Image>({0, -5}, AssetBoss::picture("actionregion"), Size{WIDTH, HEIGHT});
+    addAt<Image>({0, -5}, AssetBoss::picture("actionregion"), Size{StageWidth, HEIGHT});
 }
 
 void CenterTableRegion::showBlinking() {

@@ -1,5 +1,8 @@
 #include "Board/GameRegion/FloatingAmount.h"
 
+#include "Board/Basics/Millions.h"
+#include "Board/Basics/ShowBriefly.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/Basics/TextStyles.h"
 #include "Engine/Controls/Theme.h"
 #include "Engine/Display/Quad.h"
@@ -10,7 +13,7 @@
 namespace dudedi {
 namespace {
 
-constexpr Size TEXT_SIZE{640, 100};
+constexpr Size TEXT_SIZE{StageWidth, 100};
 constexpr float PLATE_HEIGHT = 60;
 constexpr float START_Y = 280;
 constexpr float END_Y = 260;
@@ -20,14 +23,13 @@ constexpr double PLAYER_SECONDS = 3;
 } // namespace
 
 FloatingAmount::FloatingAmount(int intValue, const TextStyle& style, double seconds, float x) {
-    const std::string text = "$" + std::to_string(intValue) + "M";
+    const std::string text = millions(intValue);
     const Size plate{TextField::measure(text, style).width + PLATE_HEIGHT / 2, PLATE_HEIGHT};
     addAt<Quad>({(TEXT_SIZE.width - plate.width) / 2, (TEXT_SIZE.height - plate.height) / 2}, plate,
                 Theme::CREAM, PLATE_HEIGHT / 2);
     add<TextField>(TEXT_SIZE, text, style, TextFit::Shrink);
-    setTouchable(false);
     setPosition({x, START_Y});
-    tween({.seconds = seconds, .position = Point{x, END_Y}, .alpha = 0, .onComplete = [this] { dispose(); }});
+    showBriefly(*this, {.seconds = seconds, .position = Point{x, END_Y}, .alpha = 0});
 }
 
 ShowAIRentValue::ShowAIRentValue(int intValue, float x)

@@ -1,6 +1,7 @@
 #include "Board/GameRegion/GamePlayMode.h"
 
 #include "Board/Basics/Alerts.h"
+#include "Board/Basics/PictureButton.h"
 #include "Board/GameAssets/AssetBoss.h"
 #include "Engine/Display/ImageButton.h"
 #include "Rules/Settings/StoredSettings.h"
@@ -51,7 +52,7 @@ void GamePlayMode::setCallBackFunc(std::function<void()> callback) {
 void GamePlayMode::showMode() {
     const ModeLook& look = lookOf(*this);
     disposeChildren();
-    addAt<ImageButton>(ICON.origin(), AssetBoss::picture(look.icon), ICON.size(), [this] { switchMode(); });
+    addPictureButton(*this, ICON, look.icon, [this] { switchMode(); });
     caption =
         addAt<ImageButton>(CAPTION_POSITION, AssetBoss::picture(look.caption), [this] { explainMode(); });
 }

@@ -1,6 +1,7 @@
 #include "Board/GameRegion/NoBurst.h"
 
 #include "Board/Basics/CardUI.h"
+#include "Board/Basics/ShowBriefly.h"
 #include "Rules/CardElement/Cards.h"
 
 namespace dudedi {
@@ -14,12 +15,10 @@ constexpr float END_SCALE = 2.5F;
 
 NoBurst::NoBurst() {
     addAt<CardUI>({-CardUI::FULL_SIZE / 2, -CardUI::FULL_SIZE / 2}, Cards::ACTION_NO);
-    setTouchable(false);
-    tween({.seconds = BURST_SECONDS,
-           .transition = Transition::EaseInOut,
-           .alpha = END_ALPHA,
-           .scale = END_SCALE,
-           .onComplete = [this] { dispose(); }});
+    showBriefly(*this, {.seconds = BURST_SECONDS,
+                        .transition = Transition::EaseInOut,
+                        .alpha = END_ALPHA,
+                        .scale = END_SCALE});
 }
 
 } // namespace dudedi

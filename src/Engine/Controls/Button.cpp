@@ -1,8 +1,8 @@
 #include "Engine/Controls/Button.h"
 
 #include "Engine/Controls/Label.h"
-#include "Engine/Controls/Shapes.h"
 #include "Engine/Display/Image.h"
+#include "Engine/Display/Painter.h"
 
 #include <algorithm>
 

@@ -23,8 +23,7 @@ public:
     void draw(Painter& painter) override {
         const auto [width, height] = size();
         // The base reaches a little into the box's rim, so that no seam shows.
-        const float base = pointsDown ? -1 : height + 1;
-        painter.fillTriangle({0, base}, {width, base}, {width / 2, pointsDown ? height : 0}, Theme::GOLD);
+        painter.fillTriangle({0, pointsDown ? -1.0F : 0.0F, width, height + 1}, pointsDown, Theme::GOLD);
     }
 
 private:

@@ -7,7 +7,6 @@ namespace {
 
 /// How far, in stage points, a finger may stray from the control and still press it.
 constexpr float REACH = 16;
-constexpr float DISABLED_ALPHA = 0.45F;
 
 } // namespace
 
@@ -16,14 +15,8 @@ Pressable::Pressable(Size size, std::function<void()> onTriggered)
     on<Touch>([this](const Touch& touch) { follow(touch); });
 }
 
-void Pressable::setEnabled(bool isEnabled) {
-    enabled = isEnabled;
-    setAlpha(enabled ? 1 : DISABLED_ALPHA);
-    setPressed(false);
-}
-
 void Pressable::follow(const Touch& touch) {
-    const bool isHeld = enabled && onTriggered && isWithinReach(touch.position);
+    const bool isHeld = onTriggered && isWithinReach(touch.position);
     const bool isFingerDown = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
     setPressed(isHeld && isFingerDown);
     if (isHeld && touch.phase == TouchPhase::Ended && isShowing()) {

@@ -9,11 +9,6 @@ namespace dudedi {
 /// The base of every control that is tapped. It is pressed while the finger that came down on it stays
 /// near it, and triggered when that finger lifts there.
 class Pressable : public Node {
-public:
-    bool isEnabled() const { return enabled; }
-    /// A disabled control is faded and ignores touches.
-    void setEnabled(bool isEnabled);
-
 protected:
     Pressable(Size size, std::function<void()> onTriggered);
 
@@ -26,7 +21,6 @@ private:
     void setPressed(bool isPressed);
 
     std::function<void()> onTriggered;
-    bool enabled = true;
     bool pressed = false;
 };
 

@@ -9,7 +9,6 @@ class ProgressBar : public Node {
 public:
     explicit ProgressBar(Size size);
 
-    float value() const { return ratio; }
     /// From 0 (empty) to 1 (full).
     void setValue(float value);
 

@@ -140,7 +140,7 @@ void ScrollContainer::claimDrag() {
 }
 
 void ScrollContainer::endDrag(Point finger) {
-    if (drag && drag->isClaimed) {
+    if (isScrolling()) {
         drag->gauge.record(finger, now());
         startGliding(Point{} - drag->gauge.velocity());
     }

@@ -25,6 +25,10 @@ public:
     /// Goes as near to `offset` as the content allows.
     void scrollTo(Point offset);
 
+protected:
+    /// The finger that is down drags the content, or has caught it gliding.
+    bool isScrolling() const { return drag && drag->isClaimed; }
+
 private:
     struct Drag {
         Point finger; ///< in the container's own points

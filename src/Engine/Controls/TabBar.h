@@ -17,8 +17,6 @@ public:
     /// `onChange` hears only a tap that selects another tab.
     TabBar(const std::vector<std::string>& labels, std::function<void(int index)> onChange);
 
-    int selectedIndex() const { return selected; }
-
     void draw(Painter& painter) override;
 
 private:

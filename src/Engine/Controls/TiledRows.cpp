@@ -2,8 +2,7 @@
 
 namespace dudedi {
 
-TiledRows::TiledRows(float width, TileLayout layout)
-    : layout(layout), tileSide((width - layout.horizontalGap * (layout.columns - 1)) / layout.columns) {}
+TiledRows::TiledRows(float width, TileLayout layout) : layout(layout), tileSide(width / layout.columns) {}
 
 void TiledRows::onChildrenChanged() {
     int index = 0;
@@ -15,7 +14,7 @@ void TiledRows::onChildrenChanged() {
 Point TiledRows::tileCentre(int index) const {
     const int column = index % layout.columns;
     const int row = index / layout.columns;
-    return {(tileSide + layout.horizontalGap) * column + tileSide / 2,
+    return {tileSide * column + tileSide / 2,
             layout.topMargin + (tileSide + layout.verticalGap) * row + tileSide / 2};
 }
 

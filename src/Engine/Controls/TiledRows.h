@@ -6,7 +6,6 @@ namespace dudedi {
 
 struct TileLayout {
     int columns = 1;
-    float horizontalGap = 0;
     float verticalGap = 0; ///< negative to draw the rows closer than their tiles are high
     float topMargin = 0;
 };

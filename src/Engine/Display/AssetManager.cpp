@@ -56,10 +56,10 @@ void AssetManager::loadSheet(Resource png) {
 }
 
 void AssetManager::loadLayout(Resource layout) {
-    const pugi::xml_document document = Xml::parse(layout.bytes, "TextureAtlas");
+    const pugi::xml_document document = Xml::parse(layout.bytes, "atlas");
     const pugi::xml_node atlas = document.document_element();
     const float pixelsPerPoint = atlas.attribute("scale").as_float(1);
-    for (const pugi::xml_node part : atlas.children("SubTexture")) {
+    for (const pugi::xml_node part : atlas.children("picture")) {
         const std::string name = part.attribute("name").as_string();
         const Rect pixels = Xml::rect(part);
         pictures[name] = {name, &sheets.back(), pixels, pixels.size() * (1 / pixelsPerPoint)};

@@ -10,16 +10,32 @@ namespace {
 
 constexpr Color LETTERBOX_COLOR = 0x000000;
 
+std::uint32_t whiteOf(double coverage) {
+    return static_cast<std::uint32_t>(std::clamp(coverage, 0.0, 1.0) * 0xFF) << 24 | 0xFFFFFF;
+}
+
 /// A white disc with a smooth edge; its quarters are the corners of rounded rectangles.
 Bitmap makeDisc(int radius) {
     std::vector<std::uint32_t> pixels;
     for (int y = -radius; y < radius; ++y) {
         for (int x = -radius; x < radius; ++x) {
-            const double coverage = std::clamp(radius + 0.5 - std::hypot(x + 0.5, y + 0.5), 0.0, 1.0);
-            pixels.push_back(static_cast<std::uint32_t>(coverage * 0xFF) << 24 | 0xFFFFFF);
+            pixels.push_back(whiteOf(radius + 0.5 - std::hypot(x + 0.5, y + 0.5)));
         }
     }
     return Bitmap::fromPixels(pixels, 2 * radius);
+}
+
+/// A white triangle with smooth flanks.
+Bitmap makeTriangle(Size size, bool pointsDown) {
+    const double half = size.width / 2;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < size.height; ++y) {
+        const double fromTip = pointsDown ? size.height - y - 0.5 : y + 0.5;
+        for (int x = 0; x < size.width; ++x) {
+            pixels.push_back(whiteOf(half * fromTip / size.height + 0.5 - std::abs(x + 0.5 - half)));
+        }
+    }
+    return Bitmap::fromPixels(pixels, static_cast<int>(size.width));
 }
 
 } // namespace
@@ -32,6 +48,7 @@ void Canvas::beginFrame() {
 void Canvas::endFrame() {
     renderer.present();
     discs.endFrame();
+    triangles.endFrame();
     resizedParts.endFrame();
     lines.endFrame();
 }
@@ -49,7 +66,7 @@ void Canvas::fillRect(Rect area, Ink ink) {
 }
 
 void Canvas::fillRoundedRect(Rect area, float radius, Ink ink) {
-    const float corner = std::floor(std::min({radius + 0.5f, area.width / 2, area.height / 2}));
+    const float corner = std::floor(std::min({radius + 0.5F, area.width / 2, area.height / 2}));
     const Size inner{area.width - 2 * corner, area.height - 2 * corner};
     fillRect({area.x + corner, area.y, inner.width, corner}, ink);
     fillRect({area.x, area.y + corner, area.width, inner.height}, ink);
@@ -68,8 +85,10 @@ void Canvas::fillCorners(Rect area, float radius, Ink ink) {
     }
 }
 
-void Canvas::fillTriangle(const std::array<Point, 3>& corners, Ink ink) {
-    renderer.fillTriangle(corners, ink);
+void Canvas::fillTriangle(Rect area, bool pointsDown, Ink ink) {
+    const Texture& triangle = triangles.get({area.width, area.height, pointsDown},
+                                            [&] { return makeTriangle(area.size(), pointsDown); });
+    renderer.draw(triangle, triangle.whole(), area, ink);
 }
 
 // A GPU scales for nothing. In software a picture is scaled once, well, and then only copied.

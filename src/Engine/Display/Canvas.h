@@ -22,12 +22,13 @@ public:
     void setClip(Rect area);
     void fillRect(Rect area, Ink ink);
     void fillRoundedRect(Rect area, float radius, Ink ink);
-    void fillTriangle(const std::array<Point, 3>& corners, Ink ink);
+    void fillTriangle(Rect area, bool pointsDown, Ink ink);
     void drawPart(const Sheet& sheet, Rect part, Rect area, Ink ink);
     /// One line of text, with an em of `em` pixels.
     void drawLine(const std::u32string& line, Font& font, Size em, Point topLeft, Ink ink);
 
 private:
+    using TriangleKey = std::tuple<float, float, bool>;
     using ResizedKey = std::tuple<const Sheet*, float, float, float, float>;
     using LineKey = std::tuple<const Font*, float, float, Color, std::u32string>;
 
@@ -36,6 +37,7 @@ private:
     Renderer& renderer;
     Rect clip;
     FrameCache<float> discs; ///< by radius
+    FrameCache<TriangleKey> triangles;
     FrameCache<ResizedKey> resizedParts;
     FrameCache<LineKey> lines;
 };

@@ -5,7 +5,7 @@
 namespace dudedi {
 namespace {
 
-constexpr float PRESSED_SCALE = 0.92f;
+constexpr float PRESSED_SCALE = 0.92F;
 constexpr Color DISABLED_TINT = 0x707070;
 
 } // namespace
@@ -24,7 +24,7 @@ void ImageButton::setEnabled(bool isEnabled) {
 }
 
 void ImageButton::follow(const Touch& touch) {
-    const bool isHit = enabled && bounds().contains(toLocal(touch.position));
+    const bool isHit = enabled && isShowing() && bounds().contains(toLocal(touch.position));
     change(isPressed, isHit && (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved));
     if (isHit && touch.phase == TouchPhase::Ended && onTriggered) {
         onTriggered();

@@ -10,7 +10,7 @@ namespace dudedi {
 namespace {
 
 /// Bold letters are struck twice, this many ems apart, and take no more room than regular ones.
-constexpr float BOLD_SHIFT = 0.035f;
+constexpr float BOLD_SHIFT = 0.035F;
 
 } // namespace
 
@@ -34,9 +34,9 @@ bool Painter::wouldHide(Rect area, const Painter& other) const {
 // Each edge goes to the nearest pixel, so that neighbours neither overlap nor leave a gap.
 Rect Painter::pixelsOf(Rect area) const {
     const Rect exact = toPixels.apply(area);
-    const float left = std::floor(exact.x + 0.5f);
-    const float top = std::floor(exact.y + 0.5f);
-    return {left, top, std::floor(exact.right() + 0.5f) - left, std::floor(exact.bottom() + 0.5f) - top};
+    const float left = std::floor(exact.x + 0.5F);
+    const float top = std::floor(exact.y + 0.5F);
+    return {left, top, std::floor(exact.right() + 0.5F) - left, std::floor(exact.bottom() + 0.5F) - top};
 }
 
 bool Painter::prepare(Rect pixels) {
@@ -59,10 +59,10 @@ void Painter::fillRoundedRect(Rect area, float radius, Color color) {
     }
 }
 
-void Painter::fillTriangle(Point a, Point b, Point c, Color color) {
-    const auto corner = [this](Point point) { return pixelsOf(Rect::at(point, {})).origin(); };
-    canvas.setClip(clip);
-    canvas.fillTriangle({corner(a), corner(b), corner(c)}, {color, alpha});
+void Painter::fillTriangle(Rect area, bool pointsDown, Color color) {
+    if (const Rect pixels = pixelsOf(area); prepare(pixels)) {
+        canvas.fillTriangle(pixels, pointsDown, {color, alpha});
+    }
 }
 
 void Painter::drawPicture(const Picture& picture, Rect area, Color tint) {
@@ -76,7 +76,7 @@ void Painter::drawLine(const std::u32string& line, Rect area, const Pen& pen) {
         const Size em = toPixels.scale * pen.size;
         canvas.drawLine(line, pen.font, em, pixels.origin(), {pen.color, alpha});
         if (pen.isBold) {
-            const Point shift{std::max(1.0f, std::round(em.width * BOLD_SHIFT)), 0};
+            const Point shift{std::max(1.0F, std::round(em.width * BOLD_SHIFT)), 0};
             canvas.drawLine(line, pen.font, em, pixels.origin() + shift, {pen.color, alpha});
         }
     }

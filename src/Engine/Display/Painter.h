@@ -38,7 +38,8 @@ public:
     void fillRect(Rect area, Color color);
     /// With smooth corners; a radius of half the side makes a disc.
     void fillRoundedRect(Rect area, float radius, Color color);
-    void fillTriangle(Point a, Point b, Point c, Color color);
+    /// Its tip lies in the middle of the top or the bottom of `area`.
+    void fillTriangle(Rect area, bool pointsDown, Color color);
     void drawPicture(const Picture& picture, Rect area, Color tint = NO_TINT);
     /// One line of text, which was measured to take `area`.
     void drawLine(const std::u32string& line, Rect area, const Pen& pen);

@@ -12,7 +12,7 @@ constexpr char32_t BLANK = U' ';
 constexpr char32_t LINE_END = U'\n';
 constexpr float SMALLEST_FONT_SIZE = 6;
 /// Lets a text fit a box of exactly its measured size, whatever rounding did to that.
-constexpr float TOLERANCE = 0.01f;
+constexpr float TOLERANCE = 0.01F;
 
 /// Every kind of line end becomes `LINE_END`, and any other control character a blank.
 std::u32string printable(std::string_view text) {

@@ -16,7 +16,7 @@ struct Transform {
         return {{room.width / content.width, room.height / content.height}};
     }
 
-    /// The "showAll" rule: `content` keeps its shape, as large as fits, in the centre of `room`.
+    /// `content` keeps its shape, as large as fits, in the centre of `room`.
     static constexpr Transform showingAll(Size content, Size room) {
         const float factor = std::min(room.width / content.width, room.height / content.height);
         return {{factor, factor},

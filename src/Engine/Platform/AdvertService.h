@@ -27,13 +27,13 @@ public:
 
     virtual bool isAndroid() const = 0;
     /// Whether the system services on which adverts depend are there at the moment.
-    virtual bool arePlayServicesAvailable() const = 0;
+    virtual bool isAvailable() const = 0;
 
     virtual void initialise(std::string_view network) = 0;
     virtual bool supportsNetwork(std::string_view network) const = 0;
 
     /// Loads a banner of adaptive size and shows it for good, centred at the bottom of the screen.
-    virtual void showBanner(std::string_view unitId) = 0;
+    virtual void showBannerAds(std::string_view unitId) = 0;
 
     virtual bool supportsInterstitials() const = 0;
     virtual std::unique_ptr<InterstitialAdvert> createInterstitial(std::string_view unitId) = 0;

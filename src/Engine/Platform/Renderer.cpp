@@ -46,15 +46,6 @@ void Renderer::fillRect(Rect area, Ink ink) {
     SDL_RenderFillRect(handle(), &filled);
 }
 
-void Renderer::fillTriangle(const std::array<Point, 3>& corners, Ink ink) {
-    std::array<SDL_Vertex, 3> vertices{};
-    std::ranges::transform(corners, vertices.begin(), [ink](Point corner) {
-        return SDL_Vertex{.position = {corner.x, corner.y}, .color = Sdl::color(ink.color, ink.alpha)};
-    });
-    setInk(handle(), ink);
-    SDL_RenderGeometry(handle(), nullptr, vertices.data(), vertices.size(), nullptr, 0);
-}
-
 void Renderer::draw(const Texture& texture, Rect part, Rect area, Ink ink) {
     const SDL_Color color = Sdl::color(ink.color, ink.alpha);
     SDL_SetTextureColorMod(texture.handle(), color.r, color.g, color.b);

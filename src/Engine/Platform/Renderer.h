@@ -6,8 +6,6 @@
 #include "Engine/Platform/Texture.h"
 #include "Engine/Platform/Window.h"
 
-#include <array>
-
 namespace dudedi {
 
 /// A colour and its opacity. Textures are multiplied by it, so the default leaves them as they are.
@@ -27,7 +25,6 @@ public:
     void clear(Ink ink);
     void setClip(Rect area);
     void fillRect(Rect area, Ink ink);
-    void fillTriangle(const std::array<Point, 3>& corners, Ink ink);
     void draw(const Texture& texture, Rect part, Rect area, Ink ink);
     void present();
 

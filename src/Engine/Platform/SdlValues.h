@@ -17,7 +17,7 @@ inline SDL_Rect rect(Rect pixels) {
 
 inline SDL_Color color(Color color, float alpha = 1) {
     return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color),
-            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * SDL_ALPHA_OPAQUE))};
+            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0F, 1.0F) * SDL_ALPHA_OPAQUE))};
 }
 
 inline Size size(int width, int height) {

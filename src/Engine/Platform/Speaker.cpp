@@ -43,7 +43,10 @@ void Speaker::close() {
     if (std::exchange(openFor, std::nullopt)) {
         Mix_CloseAudio();
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // To quit it when it is not running would shut down the event queue, which it shares with the window.
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 Sound Speaker::decode(std::string_view file) {

@@ -25,7 +25,7 @@ constexpr const char* DAMAGED_NAME = "game_data.json.damaged";
 constexpr mode_t FILE_PERMISSIONS = 0644;
 
 /// Passes on the result of a system call, or throws its failure.
-template <typename Result>
+template <class Result>
 Result checked(Result result) {
     if (result < 0) {
         throw std::system_error(errno, std::generic_category());

@@ -46,7 +46,7 @@ Size openingSize(Size largest) {
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) {
         return largest;
     }
-    return largest * std::min({1.0f, static_cast<float>(screen.w) / largest.width,
+    return largest * std::min({1.0F, static_cast<float>(screen.w) / largest.width,
                                static_cast<float>(screen.h - TITLE_BAR_ALLOWANCE) / largest.height});
 }
 

@@ -153,7 +153,7 @@ void ComputerTurn::carryOutSteal(PlayerZKNew& target, const Steal& steal) {
 
 void ComputerTurn::requestMoney(PlayerZKNew& target) {
     const int amount = move.value().intMoneyRequest;
-    if (target.place.isMainPlayer() && target.seat.table.getTotalValueOnTable() > 0) {
+    if (target.place.isMainPlayer() && target.seat.table.hasValue()) {
         table.showPopUp<AIRequestMoneyZK2>(amount, computer->label(), target.seat);
     } else {
         table.performAIPayValue(*computer, target, amount);
@@ -194,7 +194,7 @@ void ComputerTurn::onCloseAIRequest(const CloseAIRequest& answer) {
 }
 
 void ComputerTurn::endTurn() {
-    const int surplus = computer->seat.hand.getTotalCards() - GameLogicZK::MAX_CARD_ON_HAND;
+    const int surplus = computer->seat.hand.getSurplus();
     if (surplus > 0) {
         doAnimateAIDiscardingCard(surplus);
     } else {

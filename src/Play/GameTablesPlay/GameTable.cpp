@@ -11,13 +11,6 @@
 #include <span>
 
 namespace dudedi {
-namespace {
-
-bool isCharge(const ObjectActionSpecificResult& play) {
-    return play.isRent || play.isRequest;
-}
-
-} // namespace
 
 GameTable::GameTable(const FlowStyle& style) : TableBoard(style.popUpY), style(style) {
     centerStrip().onTouch(TouchPhase::Began, [this](const Touch&) {
@@ -108,10 +101,10 @@ void GameTable::doCreatePlayerOpponents() {
 }
 
 void GameTable::announce(const ObjectActionSpecificResult& play) {
-    if (isCharge(play)) {
+    if (play.isCharge()) {
         add<ShowPlayerRentValue>(play.intAmt);
     }
-    if (isCharge(play) || play.isValid) {
+    if (play.isCharge() || play.isValid) {
         Sounds::playActionSound();
     }
 }
@@ -153,7 +146,7 @@ void GameTable::doHandleSpecificObjects() {
         }
         return;
     }
-    if (isCharge(play)) {
+    if (play.isCharge()) {
         doWhenActionMovesAreConsumed(play);
     }
     doResumeP1ActionOnEveryTarget();
@@ -167,9 +160,9 @@ void GameTable::doResumeP1ActionOnEveryTarget() {
     arrTargetsFromPlayer.pop_front();
 
     PlayerZKNew& target = player(label);
-    if (!isCharge(play)) {
+    if (!play.isCharge()) {
         showPopUp<PlayerRequestCard2>(play, target.seat, localPlayer().seat);
-    } else if (target.seat.table.getTotalValueOnTable() > 0) {
+    } else if (target.seat.table.hasValue()) {
         doCharge(target, play);
     } else {
         doResumeP1ActionOnEveryTarget();
@@ -207,7 +200,7 @@ std::vector<Card> GameTable::getCardsOfPlay(const ObjectActionSpecificResult& pl
 
 std::vector<Card> GameTable::doHandleCaseHandCardExceedMax() {
     Hand& hand = localPlayer().seat.hand;
-    const int surplus = hand.getTotalCards() - GameLogicZK::MAX_CARD_ON_HAND;
+    const int surplus = hand.getSurplus();
     std::vector<Card> selected = hand.getDecidedCards();
     if (selected.empty()) {
         displayCustomError(GameLogicZK::ERR_TOO_MANY_CARDS_ON_HAND,

@@ -3,6 +3,7 @@
 #include "Board/GameAssets/Sounds.h"
 #include "Board/GamePopUp/NoToNo2.h"
 #include "Board/GameRegion/NoBurst.h"
+#include "Play/GameTablesPlay/EndOffers.h"
 #include "Rules/CardElement/Cards.h"
 #include "Rules/Seat/Winning.h"
 #include "Rules/Settings/ErrorTexts.h"
@@ -63,8 +64,8 @@ void GameTableNew::onCenterCardTouched() {
     if (!isPileOpen) {
         showError(GameLogicZK::ERR_NOT_YOUR_TURN);
     } else if (centerPile().piles.isCenterCardRunOut()) {
-        offerEndNow([this] { onConfirmEndNow(); });
-    } else if (localPlayer().seat.hand.getTotalCards() > GameLogicZK::MAX_CARD_ON_HAND) {
+        onTouchEndNow(*this, [this](PlayerZKNew* winner) { onConfirmEndNow(winner); });
+    } else if (localPlayer().seat.hand.getSurplus() > 0) {
         centerPile().piles.doAddCardsIntoConsumedCardPile(doHandleCaseHandCardExceedMax());
     } else {
         doNextTurns();
@@ -76,7 +77,7 @@ void GameTableNew::doNextTurns() {
     intTurn = (intTurn + 1) % gameSetting.totalPlayer;
     isPileOpen = isHumansTurn();
     localPlayer().txtMovesStatus.setVisible(isHumansTurn());
-    markTurnOf(players()[intTurn]);
+    doResetDisplayStatus(players()[intTurn]);
 
     if (isHumansTurn()) {
         beginHumanTurn();
@@ -95,10 +96,10 @@ void GameTableNew::doLetComputerChangeTurn() {
     }
     isPileOpen = true;
     centerPile().showBlinking();
-    markTurnOf(nullptr);
+    doResetDisplayStatus(nullptr);
 }
 
-void GameTableNew::markTurnOf(const PlayerZKNew* playerInTurn) {
+void GameTableNew::doResetDisplayStatus(const PlayerZKNew* playerInTurn) {
     for (PlayerZKNew* each : players()) {
         if (each == playerInTurn) {
             each->playerTableFrame.showHighlight();
@@ -118,12 +119,12 @@ bool GameTableNew::isOpenForPlay(PlayArea) const {
 
 void GameTableNew::onPlayShown(const ObjectActionGeneralResult& general,
                                const ObjectActionSpecificResult& first) {
-    ++objRecords.timesPlayed[general.strActionName.value()];
+    objRecords.doAddRecords(general.strActionName.value());
     for (const Card rider : general.arrSubActions) {
-        ++objRecords.timesPlayed[rider];
+        objRecords.doAddRecords(rider);
     }
     if (first.isRent) {
-        objRecords.RENT += first.intAmt;
+        objRecords.doAddRentRecords(first.intAmt);
     }
 }
 
@@ -143,11 +144,6 @@ void GameTableNew::doSteal(PlayerZKNew& target, const ObjectActionSpecificResult
     } else {
         doHandlePlayerRequest(target, play);
     }
-}
-
-void GameTableNew::doWhenActionMovesAreConsumed(const ObjectActionSpecificResult& play) {
-    LocalGameTable::doWhenActionMovesAreConsumed(play);
-    doExtraCheckWinner();
 }
 
 void GameTableNew::refuse(PlayerZKNew& target, const ObjectActionSpecificResult& play) {
@@ -191,7 +187,7 @@ void GameTableNew::alertSayNo(PlayerZKNew& computer) {
 
 void GameTableNew::playHumansNo() {
     spendNo(localPlayer());
-    ++objRecords.timesPlayed[Cards::ACTION_NO];
+    objRecords.doAddRecords(Cards::ACTION_NO);
 }
 
 void GameTableNew::spendNo(PlayerZKNew& holder) {
@@ -199,11 +195,6 @@ void GameTableNew::spendNo(PlayerZKNew& holder) {
     holder.seat.hand.removeSayNoOnHand();
     holder.doRefreshCardsOnHand();
     centerPile().piles.doAddCardIntoConsumedCardPile(Cards::ACTION_NO);
-}
-
-void GameTableNew::onTableCardMoved() {
-    LocalGameTable::onTableCardMoved();
-    doExtraCheckWinner();
 }
 
 void GameTableNew::checkWinner(PlayerZKNew& player) {
@@ -220,20 +211,17 @@ void GameTableNew::doExtraCheckWinner() {
 
 void GameTableNew::onCanWinNow() {
     if (isHumansTurn()) {
-        offerWinNow([this] { onWinNow(); });
+        offerWinNow(*this, gameSetting.goalPropertySets, [this] { onWinNow(); });
     }
 }
 
 void GameTableNew::onWinNow() {
-    // A play that was still being shown under the offer may have changed the table.
-    if (canWinByRearranging(localPlayer().seat.table, gameSetting.goalPropertySets)) {
-        localPlayer().doAISmartRefreshCardsOnTable();
-        endGame(localPlayer());
-    }
+    localPlayer().doAISmartRefreshCardsOnTable();
+    endGame(localPlayer());
 }
 
-void GameTableNew::onConfirmEndNow() {
-    if (PlayerZKNew* winner = findEndNowWinner()) {
+void GameTableNew::onConfirmEndNow(PlayerZKNew* winner) {
+    if (winner) {
         winner->doAISmartRefreshCardsOnTable();
         endGame(*winner);
     } else {

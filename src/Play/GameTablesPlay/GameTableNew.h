@@ -31,7 +31,7 @@ private:
     /// Begins the next seat's turn; between two computers no tap is needed for that.
     void doNextTurns();
     void doLetComputerChangeTurn();
-    void markTurnOf(const PlayerZKNew* playerInTurn);
+    void doResetDisplayStatus(const PlayerZKNew* playerInTurn);
     void putOutOfGame(const std::vector<Card>& cards);
 
     // The human's plays, and the Zovi Ved Or exchange
@@ -40,7 +40,6 @@ private:
                      const ObjectActionSpecificResult& first) override;
     void doCharge(PlayerZKNew& target, const ObjectActionSpecificResult& play) override;
     void doSteal(PlayerZKNew& target, const ObjectActionSpecificResult& play) override;
-    void doWhenActionMovesAreConsumed(const ObjectActionSpecificResult& play) override;
     void refuse(PlayerZKNew& target, const ObjectActionSpecificResult& play);
     void acceptNo(const ObjectActionSpecificResult& play);
     void counterNo(PlayerZKNew& target, const ObjectActionSpecificResult& play);
@@ -51,12 +50,11 @@ private:
     void spendNo(PlayerZKNew& holder);
 
     // The end
-    void onTableCardMoved() override;
     void checkWinner(PlayerZKNew& player) override;
     void doExtraCheckWinner() override;
     void onCanWinNow();
     void onWinNow();
-    void onConfirmEndNow();
+    void onConfirmEndNow(PlayerZKNew* winner);
     void endGame(const PlayerZKNew& winner, bool isDraw = false);
 
     GameSettingNew gameSetting;

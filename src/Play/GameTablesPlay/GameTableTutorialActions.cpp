@@ -1,5 +1,6 @@
 #include "Play/GameTablesPlay/GameTableTutorialActions.h"
 
+#include "Play/GameTablesPlay/EndOffers.h"
 #include "Rules/CardElement/Cards.h"
 #include "Rules/CardElement/TutorialCards.h"
 
@@ -24,7 +25,7 @@ void fillTable(PlayerZKNew& player, const std::vector<Card>& cards) {
 
 GameTableTutorialActions::GameTableTutorialActions(Lesson lesson) : TutorialTable(lesson, {}) {
     centerPile().onTouch(TouchPhase::Ended, [this](const Touch&) { centerPile().doUpdateCenterCardsLeft(); });
-    addWinNowFlag([this] { offerWinNow([this] { onWinNow(); }); });
+    addWinNowFlag([this] { offerWinNow(*this, GameLogicZK::TUTORIAL_GOAL_SETS, [this] { onWinNow(); }); });
     on<AddedToStage>([this](const AddedToStage&) { beginLesson(); });
 }
 

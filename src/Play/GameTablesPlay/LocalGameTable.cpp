@@ -43,6 +43,7 @@ void LocalGameTable::performAIPayValue(PlayerZKNew& requestor, PlayerZKNew& targ
 void LocalGameTable::onTableCardMoved() {
     localPlayer().updatePlayerStatus();
     checkWinner(localPlayer());
+    doExtraCheckWinner();
 }
 
 void LocalGameTable::onCardsLaid(const std::vector<Card>&) {
@@ -79,6 +80,7 @@ void LocalGameTable::doWhenActionMovesAreConsumed(const ObjectActionSpecificResu
     GameTable::doWhenActionMovesAreConsumed(play);
     localPlayer().doUpdateMovesLeft();
     centerPile().piles.doAddCardsIntoConsumedCardPile(getCardsOfPlay(play));
+    doExtraCheckWinner();
 }
 
 } // namespace dudedi

@@ -23,8 +23,6 @@ protected:
     void beginTurnOf(PlayerZKNew& player, bool partial);
     void beginHumanTurn();
 
-    /// The human has rearranged the table.
-    virtual void onTableCardMoved();
     void onCardsLaid(const std::vector<Card>& cards) override;
     void doCharge(PlayerZKNew& target, const ObjectActionSpecificResult& play) override;
     void doSteal(PlayerZKNew& target, const ObjectActionSpecificResult& play) override;
@@ -35,6 +33,9 @@ protected:
     void doHandlePlayerRequest(PlayerZKNew& target, const ObjectActionSpecificResult& play);
 
 private:
+    /// The human has rearranged the table.
+    void onTableCardMoved();
+
     bool isHard;
 };
 

@@ -2,10 +2,14 @@
 
 #include "Board/Basics/Alerts.h"
 #include "Board/Basics/Blink.h"
+#include "Board/Basics/NavigationEvent.h"
+#include "Board/Basics/PictureButton.h"
+#include "Board/Basics/ShowBriefly.h"
+#include "Board/Basics/StageSize.h"
+#include "Board/Basics/Timings.h"
 #include "Board/GameAssets/AssetBoss.h"
 #include "Board/GameAssets/Sounds.h"
 #include "Board/GamePopUp/ErrorPop.h"
-#include "Board/GameScreen.h"
 #include "Engine/Display/ImageButton.h"
 #include "Engine/Display/Quad.h"
 #include "Rules/Seat/Winning.h"
@@ -23,31 +27,13 @@ constexpr double WIN_NOW_FLAG_FADE_SECONDS = 2;
 constexpr Rect HELP_BUTTON_BOX{420, 355, 36, 36};
 constexpr float RIDER_INTERVAL_X = 80;
 
-/// Tweens a picture that is only there to be seen, then takes it away.
-void showBriefly(Node& picture, Tween tween) {
-    tween.onComplete = [&picture, then = std::move(tween.onComplete)] {
-        picture.dispose();
-        if (then) {
-            then();
-        }
-    };
-    picture.setTouchable(false);
-    picture.tween(std::move(tween));
-}
-
 } // namespace
 
 TableBoard::TableBoard(float popUpY)
-    : popUpY(popUpY), seatLayer(addBackground().add<Node>()),
+    : popUpY(popUpY), seatLayer(add<Quad>(STAGE_SIZE, BACKGROUND_COLOR).add<Node>()),
       qdCenterTable(addAt<CenterTableRegion>({0, CENTER_TABLE_Y})),
       pCenterCard(addAt<CenterCardPile>(PILE_POSITION)) {
     on<SelectionRefused>([this](const SelectionRefused& refusal) { showError(refusal.reason); });
-}
-
-Node& TableBoard::addBackground() {
-    Node& background = add<Quad>(GameScreen::SIZE, BACKGROUND_COLOR);
-    background.setOpaque(true);
-    return background;
 }
 
 PlayerZKNew& TableBoard::addSeat(Seat seat, SeatPlace place, int seatNumber, bool isTutorial) {
@@ -119,32 +105,6 @@ void TableBoard::refreshWinNowFlag(int goalSets) {
     }
 }
 
-void TableBoard::offerWinNow(std::function<void()> onWinNow) {
-    showConfirmation(*this,
-                     {"Mission Complete!",
-                      "You can win now. Your table has already contained enough cards to win.\n\n"
-                      "Tap 'Win Now' to win.\nTap 'Later' to continue playing.",
-                      {"Win Now", "Later"}},
-                     std::move(onWinNow));
-}
-
-void TableBoard::offerEndNow(std::function<void()> onConfirmEndNow) {
-    showConfirmation(*this,
-                     {"Cards Finish!",
-                      "There is no more cards. The one with the most property sets would win.",
-                      {"End Now", "Later"}},
-                     std::move(onConfirmEndNow));
-}
-
-PlayerZKNew* TableBoard::findEndNowWinner() const {
-    std::vector<const TableCards*> tables;
-    for (const PlayerZKNew* each : arrPlayers) {
-        tables.push_back(&each->seat.table);
-    }
-    const std::optional<std::size_t> winner = findEndOfDeckWinner(tables);
-    return winner ? arrPlayers[*winner] : nullptr;
-}
-
 void TableBoard::addHelpButton(std::function<int()> getCardsLeft) {
     const auto explainPile = [this, getCardsLeft = std::move(getCardsLeft)] {
         showCallout(*this,
@@ -155,8 +115,7 @@ void TableBoard::addHelpButton(std::function<int()> getCardsLeft) {
                          std::to_string(getCardsLeft()) + ".\nIt will be refreshed when it runs out."},
                     {pCenterCard.stageBounds()});
     };
-    addAt<ImageButton>(HELP_BUTTON_BOX.origin(), AssetBoss::picture("iconhelp2"), HELP_BUTTON_BOX.size(),
-                       explainPile);
+    addPictureButton(*this, HELP_BUTTON_BOX, "iconhelp2", explainPile);
 }
 
 } // namespace dudedi

@@ -38,10 +38,10 @@ public:
     bool isPopUpShown() const { return findPopUp() != nullptr; }
 
     /// A finger that is down is let go of: it must not go on to move the cards that the pop-up asks about.
-    template <class PopUp, class... Args>
+    template <class Question, class... Args>
     void showPopUp(Args&&... args) {
         Stage::current().cancelTouch();
-        addAt<PopUp>({0, popUpY}, std::forward<Args>(args)...);
+        addAt<Question>({0, popUpY}, std::forward<Args>(args)...);
     }
 
     void showError(std::string_view message);
@@ -63,19 +63,12 @@ protected:
     void addWinNowFlag(std::function<void()> onCanWinNow);
     /// Shows the flag while the local player could reach the goal by rearranging.
     void refreshWinNowFlag(int goalSets);
-    void offerWinNow(std::function<void()> onWinNow);
-
-    void offerEndNow(std::function<void()> onConfirmEndNow);
-    /// Who wins now that the cards have run out; null for a draw.
-    PlayerZKNew* findEndNowWinner() const;
 
     void addHelpButton(std::function<int()> getCardsLeft);
 
     CenterTableRegion& centerStrip() const { return qdCenterTable; }
 
 private:
-    Node& addBackground();
-
     float popUpY;
     std::vector<PlayerZKNew*> arrPlayers;
 

@@ -1,6 +1,7 @@
 #include "Play/GameTablesPlay/TutorialTable.h"
 
 #include "Board/Basics/Alerts.h"
+#include "Board/Basics/Timings.h"
 #include "Board/GameAssets/Sounds.h"
 #include "Rules/Settings/DataCenter.h"
 #include "Rules/Settings/SeatLabels.h"

@@ -6,14 +6,7 @@
 namespace dudedi {
 
 std::string writeCardList(const std::vector<Card>& cards) {
-    std::string text;
-    for (const Card card : cards) {
-        if (!text.empty()) {
-            text += CHAR_BLOCK_OR_CARD_SPLITTER;
-        }
-        text += card->cardName;
-    }
-    return text;
+    return joinText(cards, CHAR_BLOCK_OR_CARD_SPLITTER, [](Card card) { return card->cardName; });
 }
 
 std::optional<std::vector<Card>> readCardList(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "Rules/CardElement/Card.h"
 
 #include <optional>
+#include <vector>
 
 namespace dudedi {
 
@@ -13,5 +14,13 @@ struct CardPayment {
     std::optional<GroupName> strGroup;
     int intValue = strCardName->cardValue;
 };
+
+inline int getTotal(const std::vector<CardPayment>& payments) {
+    int total = 0;
+    for (const CardPayment& payment : payments) {
+        total += payment.intValue;
+    }
+    return total;
+}
 
 } // namespace dudedi

@@ -20,7 +20,7 @@ Card takeAt(std::vector<Card>& cards, std::size_t index) {
     return card;
 }
 
-template <typename Draw>
+template <class Draw>
 std::vector<Card> drawUpTo(int count, Draw draw) {
     std::vector<Card> cards;
     for (int drawn = 0; drawn < count; ++drawn) {

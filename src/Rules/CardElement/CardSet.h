@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Rules/CardElement/Card.h"
+#include "Rules/CardElement/DefaultCardSet.h"
 
 #include <optional>
 #include <vector>
@@ -10,7 +11,13 @@ namespace dudedi {
 /// The draw pile. Its order means nothing, since every draw picks at random.
 struct CardSet {
     /// The cards of a whole deck.
-    static constexpr int initTotalSize = 104;
+    static constexpr int initTotalSize = [] {
+        int total = 0;
+        for (const DataCenter::DeckEntry& entry : DataCenter::DEFAULT_CARD_SET) {
+            total += entry.copies;
+        }
+        return total;
+    }();
 
     /// A whole deck.
     CardSet();

@@ -19,7 +19,7 @@ public:
     void decide() {
         if (releaseHeldMove() || planByMovesLeft()) {
             hand.reduceMove(1);
-        } else if (hand.getTotalCards() <= GameLogicZK::MAX_CARD_ON_HAND) {
+        } else if (hand.getSurplus() == 0) {
             hand.intMoveLeft = 0;
         } else if (doAIShowActionForced()) {
             hand.reduceMove(1);
@@ -101,14 +101,14 @@ private:
     bool doAIShowAction() {
         return playRequest() || play(ObjectInterm{ACTION_PASS}) || build(ACTION_HOUSE) ||
                build(ACTION_HOTEL) || play(StealChoice::chooseDeal(target)) ||
-               (hasTargetValue() && playRent(/*mayDouble=*/hand.intMoveLeft > 1));
+               (target.hasValue() && playRent(/*mayDouble=*/hand.intMoveLeft > 1));
     }
 
     /// Only the first of these four cards that the hand holds is considered.
     bool playRequest() {
         for (const Card moneyRequest : {ACTION_REQUEST_BIRTHDAY, ACTION_REQUEST_DEBT}) {
             if (hand.hasCardOnHand(moneyRequest)) {
-                return hasTargetValue() && play(ObjectInterm{moneyRequest});
+                return target.hasValue() && play(ObjectInterm{moneyRequest});
             }
         }
         if (hand.hasCardOnHand(ACTION_REQUEST_SLY)) {
@@ -171,8 +171,6 @@ private:
         seat.addInterm(*move);
         return true;
     }
-
-    bool hasTargetValue() const { return target.getTotalValueOnTable() > 0; }
 
     Seat& seat;
     Hand& hand;

@@ -8,14 +8,6 @@ namespace {
 
 using Payments = std::vector<CardPayment>;
 
-int getTotal(const Payments& payments) {
-    int total = 0;
-    for (const CardPayment& payment : payments) {
-        total += payment.intValue;
-    }
-    return total;
-}
-
 Payments joined(Payments first, const Payments& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;

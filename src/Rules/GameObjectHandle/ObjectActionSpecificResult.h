@@ -11,6 +11,9 @@ namespace dudedi {
 struct ObjectActionSpecificResult {
     static constexpr int NO_AMOUNT = -1;
 
+    /// It asks for money.
+    bool isCharge() const { return isRent || isRequest; }
+
     bool isRent = false;
     /// A Birthday or a Debt Collector.
     bool isRequest = false;

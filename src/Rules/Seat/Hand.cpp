@@ -75,6 +75,10 @@ int Hand::getTotalCards() const {
     return static_cast<int>(getCashCards().size() + getPropertyCards().size() + getActionCards().size());
 }
 
+int Hand::getSurplus() const {
+    return std::max(0, getTotalCards() - GameLogicZK::MAX_CARD_ON_HAND);
+}
+
 bool Hand::hasTypeOnHand(CardType kind) const {
     return !cardsOfKind(kind).empty();
 }
@@ -99,7 +103,7 @@ std::vector<Card> Hand::getArrUnwantedCardsSortByPriority() const {
 
 std::optional<std::string_view> Hand::getSelectionRefusal() const {
     const int selected = getTotalDecidedCard();
-    if (selected < intMoveLeft || getTotalCards() - selected > GameLogicZK::MAX_CARD_ON_HAND) {
+    if (selected < intMoveLeft || selected < getSurplus()) {
         return std::nullopt;
     }
     return selected == 0 ? GameLogicZK::ERR_NOT_ENOUGH_MOVES : GameLogicZK::ERR_TOO_MANY_CARDS_SELECTED;

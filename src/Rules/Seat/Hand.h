@@ -39,6 +39,8 @@ public:
     /// Every card: cash, then properties, then actions.
     std::vector<Card> getHandCardsName() const;
     int getTotalCards() const;
+    /// How many cards must be discarded before the turn can end.
+    int getSurplus() const;
     bool hasTypeOnHand(CardType kind) const;
     bool hasCardOnHand(Card card) const;
     bool hasActionNoCard() const;

@@ -28,7 +28,7 @@ int countAddOns(const PropertyGroup& group);
 int getTotalSetsOnCustomObj(const PropertyGroups& groups);
 
 /// The name of the first group that passes `test`.
-template <typename Test>
+template <class Test>
 std::optional<GroupName> findFirstGroup(const PropertyGroups& groups, Test test) {
     for (const PropertyGroup& group : groups) {
         if (test(group)) {

@@ -51,6 +51,8 @@ public:
     int getTotalCashValueOnTable() const;
     int getTotalPropertyValueOnTable() const;
     int getTotalValueOnTable() const;
+    /// There is something to pay with.
+    bool hasValue() const { return getTotalValueOnTable() > 0; }
     /// The number of cards in all groups.
     int getTotalPropertyOnTable() const;
     /// The number of complete sets.

@@ -56,14 +56,9 @@ std::string TableCards::getCashActionCardsInString() const {
 }
 
 std::string TableCards::getPropertyCardsInString() const {
-    std::string text;
-    for (const auto& [group, cards] : objCardsProperty) {
-        if (!text.empty()) {
-            text += CHAR_GROUP_SPLITTER;
-        }
-        text += std::string(group->cardName) + CHAR_GROUP_KEY_SPLITTER + writeCardList(cards);
-    }
-    return text;
+    return joinText(objCardsProperty, CHAR_GROUP_SPLITTER, [](const PropertyGroup& group) {
+        return std::string(group.first->cardName) + CHAR_GROUP_KEY_SPLITTER + writeCardList(group.second);
+    });
 }
 
 std::optional<TableCards> TableCards::parse(std::string_view cash, std::string_view properties) {

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The limits and timings that every table shares.
+/// The limits that every table shares.
 namespace dudedi::GameLogicZK {
 
 /// Moves per turn; each card played from the hand is one move.
@@ -22,17 +22,5 @@ inline constexpr int DOUBLE_RENT_FACTOR = 2;
 
 /// The complete sets that win a lesson, whatever the stored goal.
 inline constexpr int TUTORIAL_GOAL_SETS = 3;
-
-/// Seconds that a discarded card takes to fly to the pile.
-inline constexpr double TIME_DISCARD_CARD = 1.5;
-/// Seconds of a card animation in the tutorials.
-inline constexpr double CARD_FADE_OUT_TIME = 1.3;
-/// The alpha to which a blinking hint fades, and the seconds of one fade.
-inline constexpr double TUTORIAL_FADEIN = 0.35;
-inline constexpr double TUTORIAL_FADEIN_TIME = 1.4;
-/// The alpha of a selected card.
-inline constexpr double CARD_DIM_ALPHA = 0.5;
-/// The scale of every alert and callout.
-inline constexpr int ALERT_SCALE = 2;
 
 } // namespace dudedi::GameLogicZK

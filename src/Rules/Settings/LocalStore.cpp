@@ -22,11 +22,11 @@ constexpr int MAX_DEPTH = 64;
 constexpr std::int64_t SMALLEST_INT = std::numeric_limits<int>::min();
 constexpr std::int64_t LARGEST_INT = std::numeric_limits<int>::max();
 
-enum class FileState { UP_TO_DATE, CHANGED, WRITE_FAILED };
+enum class FileState { UpToDate, Changed, WriteFailed };
 
 struct Store {
     Json root;
-    FileState fileState = FileState::UP_TO_DATE;
+    FileState fileState = FileState::UpToDate;
 };
 
 std::optional<Store> openedStore;
@@ -63,7 +63,7 @@ Store& store() {
 
 void writeFile() {
     const auto text = store().root.dump(INDENT, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-    store().fileState = StoreFile::write(text + '\n') ? FileState::UP_TO_DATE : FileState::WRITE_FAILED;
+    store().fileState = StoreFile::write(text + '\n') ? FileState::UpToDate : FileState::WriteFailed;
 }
 
 const Json& child(const Json& parent, std::string_view key) {
@@ -91,7 +91,7 @@ void put(StorePath path, Json value) {
     }
     if (node->type() != value.type() || *node != value) {
         *node = std::move(value);
-        store().fileState = FileState::CHANGED;
+        store().fileState = FileState::Changed;
     }
 }
 
@@ -129,7 +129,7 @@ void addToDataInteger(StorePath path, int amount) {
 void deleteDataStorage(std::string_view key) {
     if (child(store().root, GAME_DATA).contains(key)) {
         store().root[GAME_DATA].erase(key);
-        store().fileState = FileState::CHANGED;
+        store().fileState = FileState::Changed;
     }
 }
 
@@ -141,13 +141,13 @@ void moveDataStorage(std::string_view key, StorePath destination) {
 }
 
 void flush() {
-    if (openedStore && openedStore->fileState == FileState::CHANGED) {
+    if (openedStore && openedStore->fileState == FileState::Changed) {
         writeFile();
     }
 }
 
 void closeStore() {
-    if (openedStore && openedStore->fileState != FileState::UP_TO_DATE) {
+    if (openedStore && openedStore->fileState != FileState::UpToDate) {
         writeFile();
     }
     openedStore.reset();

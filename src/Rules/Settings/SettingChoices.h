@@ -10,7 +10,7 @@ namespace dudedi {
 
 /// The choices of one setting: each a stored token and the number that it stands for.
 /// An unknown token or number means the default choice.
-template <typename Number>
+template <class Number>
 struct SettingChoices {
     struct Choice {
         std::string_view token;

@@ -30,7 +30,4 @@ inline constexpr std::string_view MODE_HAND_CARD_LIMIT_NO = "MODE_HAND_CARD_LIMI
 inline constexpr std::string_view MODE_PROPERTY = "MODE_PROPERTY";
 inline constexpr std::string_view MODE_MONEY = "MODE_MONEY";
 
-/// The label of the statistics tab that shows the action records.
-inline constexpr std::string_view ACTIONS_PLAY = "ACTIONS";
-
 } // namespace dudedi::GameLogicZK

@@ -12,6 +12,8 @@ namespace {
 
 using namespace GameLogicZK;
 
+constexpr std::string_view ACTIONS_PLAY = "ACTIONS";
+
 constexpr float TAB_BAR_SCALE = 1.5F;
 constexpr Point RESET_POSITION{500, 12};
 constexpr ButtonOptions RESET_BUTTON{

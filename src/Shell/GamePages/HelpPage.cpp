@@ -1,5 +1,6 @@
 #include "Shell/GamePages/HelpPage.h"
 
+#include "Board/Basics/StageSize.h"
 #include "Board/Basics/TextStyles.h"
 #include "Board/GameAssets/Sounds.h"
 #include "Engine/Controls/ScrollText.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr Color BAND_COLOR = 0x191975;
 /// Down to the panel's lower edge.
-constexpr Rect NOTES{0, 30, 640, 610};
+constexpr Rect NOTES{0, 30, StageWidth, 610};
 
 constexpr std::string_view NETWORK_NOTES =
     "1. Dudedi Card LAN can support up to 4 players.\n\n"

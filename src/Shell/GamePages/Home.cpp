@@ -7,7 +7,6 @@
 #include "Engine/Display/Stage.h"
 #include "Play/GameTablesPlay/PanelScreenForGameTable.h"
 #include "Play/P2PLAN/Transport/MyServer.h"
-#include "Rules/CardElement/Cards.h"
 #include "Rules/Settings/DataCenter.h"
 #include "Shell/GamePages/SplashScreen.h"
 #include "Shell/GamePages/WelcomeNew.h"
@@ -15,41 +14,6 @@
 #include "Shell/admobKQZ/AdmobManagerDist.h"
 
 namespace dudedi {
-namespace {
-
-struct CountedCard {
-    Card card;
-    void (*incrementRecord)();
-};
-
-constexpr CountedCard COUNTED_CARDS[] = {
-    {Cards::ACTION_HOTEL, DataCenter::incrementHotelRecord},
-    {Cards::ACTION_HOUSE, DataCenter::incrementHouseRecord},
-    {Cards::ACTION_NO, DataCenter::incrementNoRecord},
-    {Cards::ACTION_REQUEST_BIRTHDAY, DataCenter::incrementBirthdayRecord},
-    {Cards::ACTION_REQUEST_DEBT, DataCenter::incrementDebtRecord},
-    {Cards::ACTION_REQUEST_DEAL, DataCenter::incrementDealRecord},
-    {Cards::ACTION_REQUEST_SLY, DataCenter::incrementSlyRecord},
-};
-
-int timesPlayed(const GameRecords& records, Card card) {
-    const auto found = records.timesPlayed.find(card);
-    return found == records.timesPlayed.end() ? 0 : found->second;
-}
-
-/// Adds one game's records to the all-time ones.
-void doUpdateRecords(const GameRecords& records) {
-    if (records.RENT > 0) {
-        DataCenter::addRentRecord(records.RENT);
-    }
-    for (const auto& [card, incrementRecord] : COUNTED_CARDS) {
-        for (int left = timesPlayed(records, card); left > 0; --left) {
-            incrementRecord();
-        }
-    }
-}
-
-} // namespace
 
 Home::Home() {
     on<AddedToStage>([this](const AddedToStage&) { startUp(); });

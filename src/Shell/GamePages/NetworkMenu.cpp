@@ -4,7 +4,7 @@
 #include "Play/P2PLAN/Rooms/PvPCreateRoom.h"
 #include "Play/P2PLAN/Rooms/PvPJoinRoom.h"
 #include "Play/P2PLAN/Transport/DeviceAddress.h"
-#include "Rules/Settings/DataCenter.h"
+#include "Shell/GamePages/EarlierGame.h"
 #include "Shell/admobKQZ/AdmobManagerDist.h"
 
 namespace dudedi {
@@ -29,8 +29,7 @@ void createRoom(Node& welcomePage) {
 }
 
 void onChosen(Node& welcomePage, const std::string& choice) {
-    GameLogicZK::resetPlayerHandIsTapCenterRegional();
-    GameLogicZK::resetIsGameQuitted();
+    forgetEarlierGame();
     if (choice == CREATE_ROOM) {
         createRoom(welcomePage);
     } else if (choice == JOIN_ROOM) {

@@ -17,7 +17,7 @@ using namespace GameLogicZK;
 
 /// Each row of tiles is one setting: its label, then its choices.
 constexpr TileLayout TILES{.columns = 4, .verticalGap = -50, .topMargin = -20};
-constexpr float TILE_SCALE = 1.2F;
+constexpr float intScale = 1.2F;
 
 struct Choice {
     std::string label;
@@ -71,7 +71,7 @@ int storedIndex(const SettingLine& line) {
 }
 
 void addLabel(Node& tiles, const std::string& text) {
-    tiles.add<Label>(text, GAME_ROBOTO25WHITE).setScale(TILE_SCALE);
+    tiles.add<Label>(text, GAME_ROBOTO25WHITE).setScale(intScale);
 }
 
 void fillRow(Node& tiles) {
@@ -85,7 +85,7 @@ void addLine(Node& tiles, const SettingLine& line) {
     const auto group = std::make_shared<ToggleGroup>(
         storedIndex(line), [&line](int index) { line.write(line.choices[index].token); });
     for (const Choice& choice : line.choices) {
-        tiles.add<Radio>(choice.label, group, GAME_ROBOTO25WHITE).setScale(TILE_SCALE);
+        tiles.add<Radio>(choice.label, group, GAME_ROBOTO25WHITE).setScale(intScale);
     }
     fillRow(tiles);
 }

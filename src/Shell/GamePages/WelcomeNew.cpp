@@ -1,13 +1,13 @@
 #include "Shell/GamePages/WelcomeNew.h"
 
 #include "Board/Basics/Alerts.h"
-#include "Board/CardGrouping/PlayerHandCardGroupNew.h"
-#include "Board/GameAssets/AssetBoss.h"
+#include "Board/Basics/PictureButton.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/GameAssets/Sounds.h"
 #include "Board/GameRegion/GamePlayMode.h"
-#include "Engine/Display/ImageButton.h"
 #include "Engine/Display/TextField.h"
 #include "Rules/Settings/DataCenter.h"
+#include "Shell/GamePages/EarlierGame.h"
 #include "Shell/GamePages/GameStats.h"
 #include "Shell/GamePages/NetworkMenu.h"
 #include "Shell/GamePages/PageBackground.h"
@@ -23,7 +23,8 @@ constexpr Rect STATS_BUTTON{25, 160, 95, 95};
 constexpr Rect NETWORK_BUTTON{520, 50, 95, 95};
 constexpr Rect SETTINGS_BUTTON{520, 160, 95, 95};
 constexpr Point MODE_SWITCH_POSITION{0, 280};
-constexpr Size VERSION_LABEL_SIZE{640, 30};
+constexpr Size VERSION_LABEL_SIZE{StageWidth, 30};
+/// Where that family is not built in, it is drawn in Roboto.
 constexpr TextStyle VERSION_STYLE{"Source Sans Pro", 20, 0xFFFFFF, Align::Right};
 
 const Updates UPDATES{.FIX = {"Fixed properties value issue", "Fixed rent amount issue"}};
@@ -32,27 +33,18 @@ std::string versionLabel() {
     return std::string(DataCenter::getVersionInfo().versionLabel);
 }
 
-void forgetEarlierGame() {
-    GameLogicZK::resetPlayerHandIsTapCenterRegional();
-    GameLogicZK::resetIsGameQuitted();
-}
-
 } // namespace
 
 WelcomeNew::WelcomeNew() {
     add<PageBackground>();
-    addButton("btn-play", PLAY_BUTTON, [this] { play(); });
-    addButton("small-btn-tutorial", TUTORIAL_BUTTON, [this] { showTutorial(); });
-    addButton("small-btn-stats", STATS_BUTTON, [this] { add<GameStats>(); });
-    Node& btnMMOLAN = addButton("small-btn-mmo-lan", NETWORK_BUTTON, [this] { showNetworkMenu(*this); });
-    addButton("small-btn-setting", SETTINGS_BUTTON, [this] { add<SettingMode>(); });
+    addPictureButton(*this, PLAY_BUTTON, "btn-play", [this] { play(); });
+    addPictureButton(*this, TUTORIAL_BUTTON, "small-btn-tutorial", [this] { showTutorial(); });
+    addPictureButton(*this, STATS_BUTTON, "small-btn-stats", [this] { add<GameStats>(); });
+    Node& btnMMOLAN =
+        addPictureButton(*this, NETWORK_BUTTON, "small-btn-mmo-lan", [this] { showNetworkMenu(*this); });
+    addPictureButton(*this, SETTINGS_BUTTON, "small-btn-setting", [this] { add<SettingMode>(); });
     addModeSwitch(btnMMOLAN);
     addVersionLabel();
-}
-
-Node& WelcomeNew::addButton(std::string_view picture, Rect area, std::function<void()> onTriggered) {
-    return addAt<ImageButton>(area.origin(), AssetBoss::picture(picture), area.size(),
-                              std::move(onTriggered));
 }
 
 // A network game is always played for property sets.

@@ -14,7 +14,6 @@ public:
     WelcomeNew();
 
 private:
-    Node& addButton(std::string_view picture, Rect area, std::function<void()> onTriggered);
     void addModeSwitch(Node& btnMMOLAN);
     void addVersionLabel();
 

@@ -1,9 +1,11 @@
 #include "Shell/GamePages/Winner2.h"
 
+#include "Board/Basics/Millions.h"
+#include "Board/Basics/PictureButton.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/Basics/TextStyles.h"
 #include "Board/CardGrouping/PlayerTableCardGroupNew.h"
 #include "Board/GameAssets/Sounds.h"
-#include "Engine/Display/ImageButton.h"
 #include "Engine/Display/TextField.h"
 #include "Rules/Settings/Statistics.h"
 #include "Shell/GamePages/PageBackground.h"
@@ -16,12 +18,8 @@ using GameLogicZK::GAME_TISA42WHITE;
 
 constexpr Point RESULT_POSITION{0, 300};
 constexpr Point BANNER_POSITION{150, 300};
-constexpr Rect TEXT_AREA{0, 320, 640, 250};
+constexpr Rect TEXT_AREA{0, 320, StageWidth, 250};
 constexpr Rect HOME_BUTTON{520, 750, 80, 80};
-
-std::string millions(int amount) {
-    return "$" + std::to_string(amount) + "M";
-}
 
 } // namespace
 
@@ -29,14 +27,13 @@ Winner2::Winner2(const SeatSnapshot& winner, const GameSettingNew& gameSetting, 
                  bool isP2P, bool isDraw)
     : player(winner.seat), gameSetting(gameSetting), isP2P(isP2P) {
     add<PageBackground>();
-    addWinnerCards(winner.place);
+    refreshWinnerCardsOnTable(winner.place);
     addResult(player.strPlayer == localLabel, isDraw);
-    addAt<ImageButton>(HOME_BUTTON.origin(), AssetBoss::picture("home"), HOME_BUTTON.size(),
-                       [this] { onHome(); });
+    addPictureButton(*this, HOME_BUTTON, "home", [this] { onHome(); });
 }
 
 // A wide table still scrolls, but its cards stay where they are.
-void Winner2::addWinnerCards(SeatPlace place) {
+void Winner2::refreshWinnerCardsOnTable(SeatPlace place) {
     const Point position = place.position() + SeatPlace::TABLE_GROUP_OFFSET;
     addAt<PlayerTableCardGroupNew>(position, player.table, place).content().setTouchable(false);
 }

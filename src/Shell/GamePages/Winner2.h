@@ -19,7 +19,7 @@ public:
             std::string_view localLabel = GameLogicZK::PLAYER_1, bool isP2P = false, bool isDraw = false);
 
 private:
-    void addWinnerCards(SeatPlace place);
+    void refreshWinnerCardsOnTable(SeatPlace place);
     void addResult(bool isMainPlayer, bool isDraw);
     void addDraw();
     void addWin();

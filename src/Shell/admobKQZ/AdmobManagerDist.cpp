@@ -17,7 +17,7 @@ std::unique_ptr<InterstitialAdvert> interstitial;
 
 void initPlatform(const AdvertSettings& settings) {
     AdvertService* service = AdvertService::current();
-    if (!service || isInited || !service->arePlayServicesAvailable()) {
+    if (!service || isInited || !service->isAvailable()) {
         return;
     }
     service->initialise(NETWORK);
@@ -26,7 +26,7 @@ void initPlatform(const AdvertSettings& settings) {
     }
     const AdvertUnits units = settings.unitsFor(service->isAndroid());
     FINAL_ADMOB_INTERSTITIAL_ID = units.interstitial;
-    service->showBanner(units.banner);
+    service->showBannerAds(units.banner);
     isInited = true;
 }
 

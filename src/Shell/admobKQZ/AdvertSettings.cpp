@@ -4,7 +4,7 @@ namespace dudedi {
 
 AdvertSettings AdvertSettings::ofThisBuild() {
     return {
-        .isTesting = ADMOB_IS_TESTING,
+        .isTesting = ADVERTS_TESTING,
         .android = {ADMOB_ANDROID_BANNER_ID, ADMOB_ANDROID_INTERSTITIAL_ID},
         .androidTest = {ADMOB_ANDROID_TEST_BANNER_ID, ADMOB_ANDROID_TEST_INTERSTITIAL_ID},
         .ios = {ADMOB_IOS_BANNER_ID, ADMOB_IOS_INTERSTITIAL_ID},

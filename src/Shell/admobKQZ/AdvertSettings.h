@@ -12,7 +12,7 @@ struct AdvertUnits {
 
 /// The units of every platform: our own, and the network's samples for testing.
 struct AdvertSettings {
-    /// The ADMOB_ settings of the build.
+    /// As src/CMakeLists.txt sets them.
     static AdvertSettings ofThisBuild();
 
     /// Every platform other than Android takes the units of iOS.

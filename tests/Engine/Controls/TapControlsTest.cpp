@@ -20,9 +20,9 @@ struct TapControls : testing::Test, StageDriver {
     std::vector<std::string> heard;
 };
 
-TEST_F(TapControls, AButtonIsTriggeredOnlyByAFingerThatLiftsOnItWhileItIsEnabled) {
+TEST_F(TapControls, AButtonIsTriggeredOnlyByAFingerThatLiftsOnIt) {
     int triggers = 0;
-    Button& button = stage().add<Button>("OK", [&] { ++triggers; });
+    stage().add<Button>("OK", [&] { ++triggers; });
     const Point edge{6, 30};
     const Color restingFace = pixel(edge.x, edge.y);
 
@@ -31,11 +31,8 @@ TEST_F(TapControls, AButtonIsTriggeredOnlyByAFingerThatLiftsOnItWhileItIsEnabled
     move({300, 300});
     EXPECT_EQ(pixel(edge.x, edge.y), restingFace);
     release();
-    button.setEnabled(false);
-    tap(edge);
     EXPECT_EQ(triggers, 0);
 
-    button.setEnabled(true);
     tap(edge);
     EXPECT_EQ(triggers, 1);
 }

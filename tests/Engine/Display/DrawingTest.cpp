@@ -47,7 +47,7 @@ TEST_F(Drawing, NothingIsDrawnUnderAnOpaquePageThatCoversTheStage) {
     EXPECT_EQ(beneath.count, 0);
     EXPECT_EQ(above.count, 1);
 
-    page.parent()->setAlpha(0.9f);
+    page.parent()->setAlpha(0.9F);
     draw();
     page.parent()->setAlpha(1);
     page.setPosition({1, 0});

@@ -14,7 +14,7 @@ protected:
 
 TEST_F(FrameClockTest, ATweenFollowsItsTransitionAndEndsExactlyOnItsGoal) {
     for (const auto& [transition, afterAQuarter] :
-         {std::pair{Transition::Linear, 16.0f}, {Transition::EaseIn, 1.0f}, {Transition::EaseInOut, 4.0f}}) {
+         {std::pair{Transition::Linear, 16.0F}, {Transition::EaseIn, 1.0F}, {Transition::EaseInOut, 4.0F}}) {
         int completions = 0;
         node.setPosition({});
         node.tween({.seconds = 2, .transition = transition, .position = Point{64, 0}, .onComplete = [&] {

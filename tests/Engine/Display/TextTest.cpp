@@ -59,7 +59,7 @@ TEST(Text, IsDrawnAsWideAsItMeasuresInEveryFontAndWindow) {
         const TextStyle style{.font = font, .size = 27, .align = Align::Left};
         const Size size = TextField::measure(text, style);
         driver.stage().add<TextField>(size, text, style);
-        for (const float zoom : {0.5f, 1.0f, 1.3f}) {
+        for (const float zoom : {0.5F, 1.0F, 1.3F}) {
             driver.resize(static_cast<int>(640 * zoom), static_cast<int>(960 * zoom));
             EXPECT_NEAR(driver.paintedArea().right(), size.width * zoom, 3) << font << " at " << zoom;
         }

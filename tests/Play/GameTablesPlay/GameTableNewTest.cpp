@@ -349,6 +349,21 @@ TEST_F(SinglePlayer, AWildIsLiftedAndDroppedAndARedrawEndsTheLift) {
     EXPECT_EQ(seat(0).hand.intMoveLeft, 2);
 }
 
+TEST_F(SinglePlayer, AFingerThatCatchesTheGlidingTableDropsNoLiftedCard) {
+    begin({{{},
+            {PROPERTY_BLACK, PROPERTY_BLUE, PROPERTY_BROWN, PROPERTY_GREEN, PROPERTY_LIGHTBLUE,
+             PROPERTY_LIGHTGREEN, PROPERTY_ORANGE, PROPERTY_PINK, PROPERTY_RED, PROPERTY_YELLOW,
+             PROPERTY_ORANGE_PINK}},
+           {}});
+    const std::string before = groupsOf(0);
+    tapOnTable(PROPERTY_ORANGE_PINK);
+    driver.drag({300, 700}, {260, 700}, 0.08);
+    tapCashBand();
+    EXPECT_EQ(groupsOf(0), before);
+    tapCashBand();
+    EXPECT_NE(groupsOf(0), before);
+}
+
 TEST_F(SinglePlayer, WhenTheCardsRunOutSetsAndThenCashDecide) {
     const struct {
         std::vector<Card> mine;

@@ -242,6 +242,18 @@ TEST_F(LanGuestRoom, AsAStrikerStartsNothingNewUntilEveryTargetHasAnswered) {
     expectNoPlay();
 }
 
+TEST_F(LanGuestRoom, GoesOnWhenTheHostRelaysItsPaymentBeforeTheAsk) {
+    setTable(0, "1M");
+    startInTurn("BIRTHDAY");
+    play({ACTION_REQUEST_BIRTHDAY});
+    const ZKLANMove ask = sent().at(0);
+    relay(Moves::payRent(seatWith("P2", "1M"), seatWith("P1"), {CASH_1M}), ME);
+    relay(ask, ME);
+    EXPECT_FALSE(driver.shows(WAITING));
+    tapPile();
+    EXPECT_THAT(sent(), ElementsAre(ZKLANMove::make("SECOND_TAP", "P2")));
+}
+
 TEST_F(LanGuestRoom, SendsAChargeThatNobodyCanPayAsADiscard) {
     startInTurn("BIRTHDAY");
     play({ACTION_REQUEST_BIRTHDAY});

@@ -99,6 +99,7 @@ TEST(HostGameMsg, RefusesWhatIsNotWellFormed) {
 
 TEST(PlayerNames, LoseSeparatorsAndControlCharactersAndAreCutToWholeCharacters) {
     EXPECT_EQ(cleanName("a:b&c|d;e\n\x7F\u0085-f é"), "abcde-f é");
+    EXPECT_EQ(cleanName("Owl ACK_PAY:_MONEY"), "Owl ");
     EXPECT_EQ(cleanName(":::" + std::string(31, 'x') + "éé"), std::string(31, 'x') + "é");
 }
 

@@ -50,7 +50,7 @@ void GameHost::doOnClientSendMsg(const SocketMsg& message, const std::string& ad
     } else if (message.isGamePlayMsg) {
         doWhenGetGamePlayMsg(*seq, message.strMsg);
     } else if (isAwaitedAcknowledgement(message) && awaitedSeqs.erase(*seq) && awaitedSeqs.empty()) {
-        finishStage();
+        finishPhase();
     }
 }
 
@@ -59,7 +59,7 @@ void GameHost::doConnectedClientClose(const std::string& address) {
         return;
     }
     seats.remove(address);
-    if (stage == Stage::Lobby) {
+    if (phase == Phase::Lobby) {
         seats.closeGaps();
         announceSeats();
     } else {
@@ -88,44 +88,44 @@ void GameHost::announceSeats() {
 // The start
 
 void GameHost::start(std::string_view hostName) {
-    if (stage != Stage::Lobby) {
+    if (phase != Phase::Lobby) {
         return;
     }
     seats.at(GameLogicZK::PLAYER_1).name = cleanName(hostName);
     myServer.stopAdmitting();
-    awaitGuests(Stage::StartSent);
+    awaitGuests(Phase::StartSent);
     for (const auto& guest : guests()) {
         myServer.send(guest.address, MsgHandler::SERVER_TYPE_START_GAME, "");
     }
 }
 
-void GameHost::awaitGuests(Stage next) {
-    stage = next;
+void GameHost::awaitGuests(Phase next) {
+    phase = next;
     for (const auto& guest : guests()) {
         awaitedSeqs.insert(guest.seat.seq);
     }
 }
 
 bool GameHost::isAwaitedAcknowledgement(const SocketMsg& message) const {
-    return (stage == Stage::StartSent && message.isMsgStartOK) ||
-           (stage == Stage::Dealt && message.isMsgCardsOK) ||
-           (stage == Stage::StarterSent && message.isMsgWhoFirstOK);
+    return (phase == Phase::StartSent && message.isMsgStartOK) ||
+           (phase == Phase::Dealt && message.isMsgCardsOK) ||
+           (phase == Phase::StarterSent && message.isMsgWhoFirstOK);
 }
 
-void GameHost::finishStage() {
-    if (stage == Stage::StartSent) {
+void GameHost::finishPhase() {
+    if (phase == Phase::StartSent) {
         deal();
-    } else if (stage == Stage::Dealt) {
-        stage = Stage::StarterPending;
+    } else if (phase == Phase::Dealt) {
+        phase = Phase::StarterPending;
         delayCall(STARTER_DELAY_SECONDS, [this] { tellWhoStarts(); });
     } else {
-        stage = Stage::Playing;
+        phase = Phase::Playing;
         listener.onPlayBegins(stateFor(HOST_SEQ), gameAuthority.deckSize());
     }
 }
 
 void GameHost::deal() {
-    awaitGuests(Stage::Dealt);
+    awaitGuests(Phase::Dealt);
     listener.onDealt(gameAuthority.dealTo(std::string(GameLogicZK::PLAYER_1)));
     for (const auto& [address, seat] : guests()) {
         myServer.send(address, MsgHandler::SERVER_TYPE_START_CARD,
@@ -134,7 +134,7 @@ void GameHost::deal() {
 }
 
 void GameHost::tellWhoStarts() {
-    awaitGuests(Stage::StarterSent);
+    awaitGuests(Phase::StarterSent);
     gameAuthority.chooseWhoStarts();
     doBroadcastGameInfo(MsgHandler::MSG_ASSIGN_MOVE);
     listener.onStarterChosen(gameAuthority.ball());
@@ -174,12 +174,15 @@ void GameHost::applyInOrder(int seq, ZKLANMove move) {
         return;
     }
     for (; !movesToApply.empty(); movesToApply.pop_front()) {
-        const auto& [sender, next] = movesToApply.front();
-        if (const std::optional<ZKLANMove> applied = gameAuthority.apply(sender, next)) {
-            stage = Stage::Playing;
-            doBroadcastGameInfo(getLANMove(*applied));
-            Failures::guard([&] { listener.onMoveApplied(stateFor(HOST_SEQ), *applied); });
-        }
+        Failures::guard([this] { applyAndRelay(movesToApply.front().first, movesToApply.front().second); });
+    }
+}
+
+void GameHost::applyAndRelay(int seq, const ZKLANMove& move) {
+    if (const std::optional<ZKLANMove> applied = gameAuthority.apply(seq, move)) {
+        phase = Phase::Playing;
+        doBroadcastGameInfo(getLANMove(*applied));
+        listener.onMoveApplied(stateFor(HOST_SEQ), *applied);
     }
 }
 

@@ -52,23 +52,24 @@ public:
     GameState stateFor(int seq) const;
 
 private:
-    /// Each stage of the start lasts until every guest has acknowledged it.
-    enum class Stage { Lobby, StartSent, Dealt, StarterPending, StarterSent, Playing };
+    /// Each phase of the start lasts until every guest has acknowledged it.
+    enum class Phase { Lobby, StartSent, Dealt, StarterPending, StarterSent, Playing };
 
     void doOnClientSendMsg(const SocketMsg& message, const std::string& address);
     void doConnectedClientClose(const std::string& address);
     void seatGuest(const std::string& address, std::string_view name);
     void announceSeats();
 
-    void awaitGuests(Stage next);
+    void awaitGuests(Phase next);
     bool isAwaitedAcknowledgement(const SocketMsg& message) const;
-    void finishStage();
+    void finishPhase();
     void deal();
     void tellWhoStarts();
 
     void doWhenGetGamePlayMsg(int seq, std::string_view payload);
     void passOnAcknowledgement(int seq);
     void applyInOrder(int seq, ZKLANMove move);
+    void applyAndRelay(int seq, const ZKLANMove& move);
     void doBroadcastGameInfo(std::string_view moveField);
     std::span<const SeatTable::Entry> guests() const;
 
@@ -77,7 +78,7 @@ private:
     MyServer& myServer;
     SeatTable seats;
     GameAuthority gameAuthority{seats};
-    Stage stage = Stage::Lobby;
+    Phase phase = Phase::Lobby;
     std::set<int> awaitedSeqs;
     std::deque<std::pair<int, ZKLANMove>> movesToApply; ///< the first is being applied
 };

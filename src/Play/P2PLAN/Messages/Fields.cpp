@@ -8,13 +8,7 @@
 namespace dudedi {
 
 std::string joinFields(std::initializer_list<std::string_view> fields, char splitter) {
-    std::string text;
-    for (const std::string_view field : fields) {
-        text += field;
-        text += splitter;
-    }
-    text.pop_back();
-    return text;
+    return joinText(fields, splitter);
 }
 
 std::vector<std::string_view> readFields(std::string_view text, std::size_t count, char splitter) {

@@ -3,16 +3,13 @@
 #include "Play/P2PLAN/Messages/Fields.h"
 #include "Play/P2PLAN/Messages/MalformedMessage.h"
 #include "Rules/Settings/SeatLabels.h"
+#include "Rules/Settings/SettingChoices.h"
 
 namespace dudedi {
 namespace {
 
-constexpr int LEAST_GOAL = 3;
-constexpr int GREATEST_GOAL = 5;
-
-int readSeq(std::string_view field) {
-    return readNumber(field, HOST_SEQ, MAX_SEATS - 1);
-}
+constexpr int LEAST_GOAL = GameLogicZK::PROPERTY_GOALS.choices.front().number;
+constexpr int GREATEST_GOAL = GameLogicZK::PROPERTY_GOALS.choices.back().number;
 
 /// The three fields with which both payloads begin.
 std::string writeSeatFields(const GameState& state) {

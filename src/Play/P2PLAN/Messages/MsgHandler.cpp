@@ -1,5 +1,7 @@
 #include "Play/P2PLAN/Messages/MsgHandler.h"
 
+#include "Play/P2PLAN/Messages/Fields.h"
+
 #include <algorithm>
 
 namespace dudedi {
@@ -15,13 +17,8 @@ std::string_view takeField(std::string_view& text) {
 } // namespace
 
 std::string SocketMsgRaw::getFormMsg() const {
-    std::string text;
-    for (const std::string_view field : {strOrigin, strIP, strType}) {
-        text += field;
-        text += MsgHandler::CHAR_ENVELOPE_SPLITTER;
-    }
-    text += strMsg;
-    return text + MsgHandler::CHAR_MSG_TERMINATOR;
+    return joinFields({strOrigin, strIP, strType, strMsg}, MsgHandler::CHAR_ENVELOPE_SPLITTER) +
+           MsgHandler::CHAR_MSG_TERMINATOR;
 }
 
 SocketMsg MsgHandler::getMsg(std::string_view text) {

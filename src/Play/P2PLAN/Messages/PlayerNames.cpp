@@ -1,6 +1,7 @@
 #include "Play/P2PLAN/Messages/PlayerNames.h"
 
 #include "Engine/Display/Utf8.h"
+#include "Play/P2PLAN/Messages/MsgHandler.h"
 #include "Rules/Settings/Chance.h"
 
 #include <array>
@@ -30,7 +31,9 @@ std::string cleanName(std::string_view name) {
     std::erase_if(characters, [](char32_t character) {
         return isControl(character) || SEPARATORS.find(character) != SEPARATORS.npos;
     });
-    return Utf8::encode(characters.substr(0, MAX_NAME_CHARACTERS));
+    const std::string clean = Utf8::encode(characters.substr(0, MAX_NAME_CHARACTERS));
+    // A guest may take any message that holds this word for an acknowledgement.
+    return clean.substr(0, clean.find(MsgHandler::MSG_ACK_PAY_MONEY));
 }
 
 std::string GameLogicZK::getRandomHostName() {

@@ -22,7 +22,7 @@ SeatInfo readSeat(std::string_view item) {
     using Limits = std::numeric_limits<int>;
     const auto fields = readFields(item, FIELD_COUNT, CHAR_GAMEPLAY_SPLITTER);
     SeatInfo seat{
-        .seq = readNumber(fields[SEQ], HOST_SEQ, MAX_SEATS - 1),
+        .seq = readSeq(fields[SEQ]),
         .name = std::string(fields[NAME]),
         .card_left = readNumber(fields[CARD_LEFT], Limits::min(), Limits::max()),
         .cash_on_table = std::string(fields[CASH]),
@@ -41,6 +41,10 @@ std::string writeSeat(const SeatInfo& seat) {
 
 } // namespace
 
+int readSeq(std::string_view field) {
+    return readNumber(field, HOST_SEQ, MAX_SEATS - 1);
+}
+
 std::string SeatInfo::label() const {
     return GameLogicZK::getPlayerLabelFromSeqNo(seq);
 }
@@ -57,14 +61,7 @@ TableInfo TableInfo::read(std::string_view text) {
 }
 
 std::string TableInfo::write() const {
-    std::string text;
-    for (const SeatInfo& seat : seats) {
-        if (!text.empty()) {
-            text += CHAR_PLAYER_SPLITTER;
-        }
-        text += writeSeat(seat);
-    }
-    return text;
+    return joinText(seats, CHAR_PLAYER_SPLITTER, writeSeat);
 }
 
 const SeatInfo* TableInfo::find(std::string_view label) const {

@@ -12,6 +12,9 @@ inline constexpr int HOST_SEQ = 0;
 inline constexpr int MIN_SEATS = 2;
 inline constexpr int MAX_SEATS = 4;
 
+/// A seat's number. Throws MalformedMessage.
+int readSeq(std::string_view field);
+
 /// What every device knows of one seat.
 struct SeatInfo {
     int seq = HOST_SEQ;

@@ -1,7 +1,8 @@
 #include "Play/P2PLAN/Rooms/NetworkRoom.h"
 
 #include "Board/Basics/Alerts.h"
-#include "Board/GameAssets/AssetBoss.h"
+#include "Board/Basics/PictureButton.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/GameContainer.h"
 #include "Play/P2PLAN/Rooms/PlayerInRoom.h"
 #include "Play/P2PLAN/Rooms/PopUp.h"
@@ -19,24 +20,17 @@ constexpr struct {
     Color PLAYERS = 0x1A1400;
 } ROOM_COLOR;
 
-constexpr Rect TITLE_BAND{0, 50, 640, 100};
-constexpr Rect TITLE_BOX{0, 52, 640, 40};
+constexpr Rect TITLE_BAND{0, 50, StageWidth, 100};
+constexpr Rect TITLE_BOX{0, 52, StageWidth, 40};
 constexpr TextStyle TITLE_STYLE{.size = 50, .color = 0xFFFFFF};
 constexpr Rect INFO_BUTTON{600, 55, 36, 36};
 constexpr float SEAT_BAND_TOP = 210;
 constexpr Rect GO_BUTTON{30, 600, 280, 115};
 constexpr Rect QUIT_BUTTON{330, 600, 280, 115};
 
-ImageButton& addButton(Node& parent, Rect box, std::string_view picture, std::function<void()> onTriggered) {
-    return parent.addAt<ImageButton>(box.origin(), AssetBoss::picture(picture), box.size(),
-                                     std::move(onTriggered));
-}
-
 } // namespace
 
-NetworkRoom::NetworkRoom(std::string title, std::string_view advice)
-    : Quad(GameScreen::SIZE, BACKGROUND_COLOR) {
-    setOpaque(true);
+NetworkRoom::NetworkRoom(std::string title, std::string_view advice) : Quad(STAGE_SIZE, BACKGROUND_COLOR) {
     addTitle(std::move(title), advice);
     addAt<Quad>(ADDRESS_BAND.origin(), ADDRESS_BAND.size(), ROOM_COLOR.IP);
 }
@@ -48,18 +42,19 @@ void NetworkRoom::addTitle(std::string title, std::string_view advice) {
             std::string(advice)};
     addAt<Quad>(TITLE_BAND.origin(), TITLE_BAND.size(), ROOM_COLOR.ROOM);
     addAt<TextField>(TITLE_BOX.origin(), TITLE_BOX.size(), std::move(title), TITLE_STYLE, TextFit::Shrink);
-    addButton(*this, INFO_BUTTON, "iconhelp2", [this, help] { showCallout(*this, help, {TITLE_BOX}); });
+    addPictureButton(*this, INFO_BUTTON, "iconhelp2",
+                     [this, help] { showCallout(*this, help, {TITLE_BOX}); });
 }
 
 void NetworkRoom::addSeatBand(Node& parent, int rows) {
-    const Size size{GameScreen::SIZE.width, PlayerInRoom::placeOfRow(rows).y - SEAT_BAND_TOP};
+    const Size size{StageWidth, PlayerInRoom::placeOfRow(rows).y - SEAT_BAND_TOP};
     parent.addAt<Quad>({0, SEAT_BAND_TOP}, size, ROOM_COLOR.PLAYERS);
 }
 
 ImageButton& NetworkRoom::addButtons(std::string_view picture, std::function<void()> onGo,
                                      std::function<void()> onQuit) {
-    addButton(*this, QUIT_BUTTON, "btn-quit", std::move(onQuit));
-    return addButton(*this, GO_BUTTON, picture, std::move(onGo));
+    addPictureButton(*this, QUIT_BUTTON, "btn-quit", std::move(onQuit));
+    return addPictureButton(*this, GO_BUTTON, picture, std::move(onGo));
 }
 
 void NetworkRoom::openGame(SendMove send) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Controls/AlertContent.h"
+#include "Board/Basics/StageSize.h"
 #include "Engine/Display/ImageButton.h"
 #include "Engine/Display/Quad.h"
 #include "Play/P2PLAN/Table/PanelScreenForGameTableNewLAN.h"
@@ -15,7 +15,7 @@ namespace dudedi {
 /// that comes to lie over the lobby, and the ways out of both.
 class NetworkRoom : public Quad {
 protected:
-    static constexpr Rect ADDRESS_BAND{0, 100, 640, 100};
+    static constexpr Rect ADDRESS_BAND{0, 100, StageWidth, 100};
     static constexpr TextStyle ADDRESS_STYLE{.size = 60, .color = 0xFFFFFF};
     /// Marks the local player's row.
     static constexpr std::string_view ME = " (me)";

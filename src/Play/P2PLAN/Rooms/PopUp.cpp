@@ -1,12 +1,14 @@
 #include "Play/P2PLAN/Rooms/PopUp.h"
 
+#include "Board/Basics/ShowBriefly.h"
+#include "Board/Basics/StageSize.h"
 #include "Board/Basics/TextStyles.h"
 #include "Engine/Display/TextField.h"
 
 namespace dudedi {
 namespace {
 
-constexpr Rect BAND{0, 350, 640, 150};
+constexpr Rect BAND{0, 350, StageWidth, 150};
 constexpr Color BAND_COLOR = 0x000044;
 constexpr double FADE_SECONDS = 3;
 
@@ -14,9 +16,8 @@ constexpr double FADE_SECONDS = 3;
 
 PopUp::PopUp(std::string strMsg) : Quad(BAND.size(), BAND_COLOR) {
     setPosition(BAND.origin());
-    setTouchable(false);
     add<TextField>(BAND.size(), std::move(strMsg), GameLogicZK::GAME_TEXTROBOTO45WHITE, TextFit::Shrink);
-    tween({.seconds = FADE_SECONDS, .alpha = 0, .onComplete = [this] { dispose(); }});
+    showBriefly(*this, {.seconds = FADE_SECONDS, .alpha = 0});
 }
 
 } // namespace dudedi

@@ -1,5 +1,6 @@
 #include "Play/P2PLAN/Rooms/PvPJoinRoom.h"
 
+#include "Board/Basics/StageSize.h"
 #include "Engine/Display/Stage.h"
 #include "Play/P2PLAN/Messages/Fields.h"
 #include "Play/P2PLAN/Messages/MalformedMessage.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr float FIRST_ADDRESS_INSET = 100;
 constexpr float LATER_ADDRESS_INSET = 80;
-constexpr Rect JOINING_BOX{0, 350, 640, 40};
+constexpr Rect JOINING_BOX{0, 350, StageWidth, 40};
 constexpr TextStyle JOINING_STYLE{.size = 70, .color = 0xFFFFFF};
 
 } // namespace
@@ -108,7 +109,7 @@ void PvPJoinRoom::showSeat(std::string_view payload) {
                     "Message from host is incomplete. Please leave the room and re-join.");
         return;
     }
-    const int seq = readNumber(fields[SEQ], HOST_SEQ, MAX_SEATS - 1);
+    const int seq = readSeq(fields[SEQ]);
     seatRow.disposeChildren();
     addSeatBand(seatRow, 1);
     seatRow.addAt<PlayerInRoom>(PlayerInRoom::placeOfRow(0), txtRandomName + std::string(ME), seq);

@@ -1,8 +1,8 @@
 #include "Play/P2PLAN/Table/GameTableNewLAN.h"
 
 #include "Board/GameAssets/Sounds.h"
+#include "Play/GameTablesPlay/EndOffers.h"
 #include "Play/P2PLAN/Table/Moves.h"
-#include "Rules/Seat/Winning.h"
 #include "Rules/Settings/DataCenter.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ GameTableNewLAN::GameTableNewLAN(SendMove fncGameSend, double numCardFadeBySec)
       numCardFadeBySec(numCardFadeBySec) {
     centerPile().showBlinking();
     centerPile().onTouch(TouchPhase::Ended, [this](const Touch&) { onCenterCardTouched(); });
-    addWinNowFlag([this] { offerWinNow([this] { onWinNow(); }); });
+    addWinNowFlag([this] { offerWinNow(*this, DataCenter::LAN_MISSION, [this] { claimWin(); }); });
     on<TableCardsMovement>([this](const TableCardsMovement&) { onTableCardMoved(); });
 }
 
@@ -72,9 +72,8 @@ void GameTableNewLAN::onCenterCardTouched() {
         return;
     }
     if (isDeckEmpty()) {
-        offerEndNow([this] { onConfirmEndNow(); });
-    } else if (turnState.hasDrawn() &&
-               localPlayer().seat.hand.getTotalCards() > GameLogicZK::MAX_CARD_ON_HAND) {
+        onTouchEndNow(*this, [this](const PlayerZKNew* winner) { onConfirmEndNow(winner); });
+    } else if (turnState.hasDrawn() && localPlayer().seat.hand.getSurplus() > 0) {
         discardSelection();
     } else {
         Sounds::playNext();
@@ -112,14 +111,14 @@ void GameTableNewLAN::onTableCardMoved() {
 
 void GameTableNewLAN::doWhenActionMovesAreConsumed(const ObjectActionSpecificResult& play) {
     GameTable::doWhenActionMovesAreConsumed(play);
-    if ((play.isRent || play.isRequest) && !isAnyTargetWorthAsking()) {
+    if (play.isCharge() && !isAnyTargetWorthAsking()) {
         send(Moves::discard(localPlayer().label(), getCardsOfPlay(play)));
     }
 }
 
 bool GameTableNewLAN::isAnyTargetWorthAsking() const {
     return std::ranges::any_of(arrTargetsFromPlayer, [this](const Target& each) {
-        return player(each.target).seat.table.getTotalValueOnTable() > 0;
+        return player(each.target).seat.table.hasValue();
     });
 }
 
@@ -156,19 +155,15 @@ void GameTableNewLAN::doReadyNextTarget() {
 void GameTableNewLAN::checkWinner() {
     refreshWinNowFlag(DataCenter::LAN_MISSION);
     if (localPlayer().seat.table.getTotalPropertySetOnTable() >= DataCenter::LAN_MISSION) {
-        endGameWith(ownMove(ZKLANMove::MOVE_HAS_WINNER));
+        claimWin();
     }
 }
 
-/// The offer may have stood open while the table was robbed.
-void GameTableNewLAN::onWinNow() {
-    if (canWinByRearranging(localPlayer().seat.table, DataCenter::LAN_MISSION)) {
-        endGameWith(ownMove(ZKLANMove::MOVE_HAS_WINNER));
-    }
+void GameTableNewLAN::claimWin() {
+    endGameWith(ownMove(ZKLANMove::MOVE_HAS_WINNER));
 }
 
-void GameTableNewLAN::onConfirmEndNow() {
-    const PlayerZKNew* winner = findEndNowWinner();
+void GameTableNewLAN::onConfirmEndNow(const PlayerZKNew* winner) {
     endGameWith(Moves::endNow(localPlayer().label(), winner ? winner->label() : ""));
 }
 

@@ -51,8 +51,8 @@ private:
     void onTableCardMoved();
 
     void checkWinner();
-    void onWinNow();
-    void onConfirmEndNow();
+    void claimWin();
+    void onConfirmEndNow(const PlayerZKNew* winner);
     void endGameWith(const ZKLANMove& move);
     ZKLANMove ownMove(std::string_view type) const;
 

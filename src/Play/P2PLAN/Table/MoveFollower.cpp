@@ -21,7 +21,7 @@ void MoveFollower::follow(const GameState& state, const ZKLANMove& move) {
     table.doUpdateGameTable(state, move);
 
     if (move.isAsk()) {
-        followAsk(move);
+        followAsk(move, state);
     } else if (move.isRefusal()) {
         followRefusal(move);
     } else if (move.isPayment()) {
@@ -43,7 +43,12 @@ void MoveFollower::onPaymentAcknowledged() {
 
 // A player who has just claimed the win is asked nothing more, which is why these two look at the turn.
 
-void MoveFollower::followAsk(const ZKLANMove& ask) {
+void MoveFollower::followAsk(const ZKLANMove& ask, const GameState& state) {
+    // A host that pays at once may relay its payment first, and then the ask.
+    if (state.ballOfTurns == GameLogicZK::getSeqNoFromPlayerLabel(ask.FromPlayer)) {
+        table.doReadyNextTarget();
+        return;
+    }
     showFirst(ask, [this, ask] {
         if (!isMe(ask.ToTargetPlayer)) {
             waiting.doShowBufferWaitingTarget(ask.ToTargetPlayer);

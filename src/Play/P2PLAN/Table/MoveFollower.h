@@ -21,7 +21,7 @@ public:
     void stopWaiting() { waiting.retire(); }
 
 private:
-    void followAsk(const ZKLANMove& ask);
+    void followAsk(const ZKLANMove& ask, const GameState& state);
     void followRefusal(const ZKLANMove& refusal);
     void followPayment(const ZKLANMove& payment);
     void showPlainMove(const ZKLANMove& move);

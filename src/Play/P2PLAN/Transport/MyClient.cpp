@@ -49,10 +49,15 @@ void MyClient::onAttemptEnded(std::error_code error) {
                          MessageLink::Handlers{
                              .onMessage = [this](const auto& message) { receive(message); },
                              .onDamage = [this](auto reason) { reportUnreadable(reason); },
-                             .onEnded = handlers.onHostDisconnected,
+                             .onEnded = [this] { onConnectionEnded(); },
                          });
     doSendMsg(MsgHandler::CLIENT_TYPE_HANDSHAKE, strClientName);
     handlers.onJoined();
+}
+
+void MyClient::onConnectionEnded() {
+    doCloseSocket();
+    handlers.onHostDisconnected();
 }
 
 void MyClient::receive(const SocketMsg& message) {
@@ -62,6 +67,9 @@ void MyClient::receive(const SocketMsg& message) {
         }
     } catch (const MalformedMessage& fault) {
         reportUnreadable(fault.what());
+    } catch (const std::exception& failure) {
+        reportUnreadable(failure.what());
+        throw;
     }
 }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     void onAttemptEnded(std::error_code error);
+    void onConnectionEnded();
     void receive(const SocketMsg& message);
     void reportUnreadable(std::string_view reason);
 
