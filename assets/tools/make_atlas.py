@@ -65,10 +65,10 @@ def unfiltered_png(sheet):
 
 
 def layout(image_name, pictures, corners):
-    atlas = ElementTree.Element("TextureAtlas", imagePath=image_name, scale=str(PIXELS_PER_POINT))
+    atlas = ElementTree.Element("atlas", imagePath=image_name, scale=str(PIXELS_PER_POINT))
     for name, picture in sorted(pictures.items()):
         x, y = corners[name]
-        ElementTree.SubElement(atlas, "SubTexture", name=name, x=str(x), y=str(y),
+        ElementTree.SubElement(atlas, "picture", name=name, x=str(x), y=str(y),
                                width=str(picture.width), height=str(picture.height))
     ElementTree.indent(atlas)
     return ElementTree.ElementTree(atlas)
