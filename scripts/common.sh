@@ -1,5 +1,5 @@
-# shellcheck shell=bash
-# Set-up and building, shared by play.sh, test.sh and .ci/run. To be sourced.
+# shellcheck shell=bash disable=SC2034
+# Set-up and building, shared by play.sh, test.sh, benchmark.sh and .ci/run. To be sourced.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -12,8 +12,10 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-# What only .ci/run needs.
-ci_packages=(clang-format cppcheck xvfb xdotool)
+# What scripts/desktop.py needs to work the real game, and what only .ci/run and benchmark.sh need besides.
+desktop_packages=(xvfb libxtst6)
+ci_packages=("${desktop_packages[@]}" clang-format cppcheck)
+benchmark_packages=("${desktop_packages[@]}" iproute2)
 
 as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
@@ -45,4 +47,9 @@ build() {
     install_packages "${build_packages[@]}"
     [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1"
     cmake --build "$root/build/$1" --target "$2"
+}
+
+# Runs a script that imports scripts/desktop.py, in the interpreter that sees the python3-pil package.
+run_python() {
+    PYTHONPATH=$root/scripts /usr/bin/python3 -B "$@"
 }
