@@ -92,6 +92,8 @@ json tapPlay(Device& device, const json& cardsSetAside) {
 }
 
 json leave(Device& device, const json&) {
+    // The driver keeps every sound's name, which over a long run would look like the game's own growth.
+    device.driver.forgetSounds();
     if (device.ending.empty()) {
         device.driver.stage().children().front()->emit(ChangeScreen{ChangeScreen::Id::Home});
     } else {
