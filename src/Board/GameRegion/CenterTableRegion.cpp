@@ -20,4 +20,8 @@ void CenterTableRegion::showBlinking() {
     startBlink(*this);
 }
 
+void CenterTableRegion::stopBlinking() {
+    stopBlink(*this);
+}
+
 } // namespace dudedi

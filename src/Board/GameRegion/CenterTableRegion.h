@@ -10,6 +10,7 @@ public:
     CenterTableRegion();
 
     void showBlinking();
+    void stopBlinking();
 };
 
 } // namespace dudedi

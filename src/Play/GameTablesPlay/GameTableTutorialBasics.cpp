@@ -46,7 +46,7 @@ void GameTableTutorialBasics::showStrip() {
     centerPile().setVisible(false);
     centerStrip().showBlinking();
     localPlayer().doStopTableFrameBlinking();
-    showLastHint(LessonScripts::THE_STRIP);
+    showLastHint(LessonScripts::THE_STRIP, [this] { centerStrip().stopBlinking(); });
 }
 
 void GameTableTutorialBasics::beginMoveCards() {

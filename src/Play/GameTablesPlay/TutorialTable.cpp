@@ -69,8 +69,11 @@ const Node& TutorialTable::findPart(Hint::PointsAt part) const {
     return centerStrip();
 }
 
-void TutorialTable::showLastHint(const Hint& hint) {
-    showHint(hint, [this] {
+void TutorialTable::showLastHint(const Hint& hint, std::function<void()> tidyUp) {
+    showHint(hint, [this, tidyUp = std::move(tidyUp)] {
+        if (tidyUp) {
+            tidyUp();
+        }
         Sounds::playCorrect();
         endLesson(std::nullopt);
     });
