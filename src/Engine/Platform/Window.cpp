@@ -10,11 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace dudedi {
 namespace {
 
 constexpr int TITLE_BAR_ALLOWANCE = 48;
 constexpr int USUAL_REFRESH_RATE = 60;
+constexpr int LARGE_BUFFER_BYTES = 1 << 20;
 
 void setHints() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
@@ -22,6 +27,17 @@ void setHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+/// Pictures are decoded, unpacked and scaled in buffers of several megabytes that live for a moment. Left
+/// to itself glibc soon takes such buffers from its heap, where the holes that they leave keep it from
+/// shrinking; mapped on their own, they go back to the system when freed. Its heap keeps twice that free at
+/// its top, as glibc itself would, so that small passing needs do not give memory back and take it again.
+void keepLargeBuffersApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BUFFER_BYTES);
+#endif
 }
 
 /// Left to itself SDL falls back, without a word, to a driver that shows nothing. Wayland is tried only
@@ -53,6 +69,7 @@ Size openingSize(Size largest) {
 } // namespace
 
 Window::Libraries::Libraries() {
+    keepLargeBuffersApart();
     setHints();
     if (TTF_Init() != 0) {
         Sdl::fail("no fonts");
