@@ -18,7 +18,7 @@ protected:
     /// Gives the learner the cards and the moves of a turn.
     void onCardPileTouched();
     void showHint(const Hint& hint, std::function<void()> onOK = {});
-    /// Shows the hint whose "OK" ends the lesson, after `tidyUp`.
+    /// Shows the hint whose "OK" runs `tidyUp` and then ends the lesson.
     void showLastHint(const Hint& hint, std::function<void()> tidyUp = {});
     void endLesson(std::optional<SeatSnapshot> winner);
 
