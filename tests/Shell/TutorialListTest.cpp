@@ -10,8 +10,10 @@
 namespace dudedi {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class TutorialList : public testing::Test {
 protected:
@@ -40,6 +42,9 @@ TEST_F(TutorialList, HelpPagesTickTheirOwnEntries) {
     EXPECT_THAT(driver.sounds(), ElementsAre("correct"));
 
     driver.tapText("6. More Info");
+    EXPECT_THAT(driver.texts(), Contains(StartsWith("1. ABOUT: This is the Dudedi Card Game.\n\n"
+                                                    "2. The game is played with a deck of 104 cards.\n\n"
+                                                    "3. Maximum cards on hand")));
     driver.tapText("Back");
     driver.restart();
     driver.tapPicture("small-btn-tutorial");

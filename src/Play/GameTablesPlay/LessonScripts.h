@@ -28,7 +28,7 @@ using enum Hint::ClosesOn;
 
 inline constexpr std::string_view WELCOME_TITLE = "Game Hints ";
 inline constexpr std::string_view WELCOME_MESSAGE =
-    "Welcome to the Fan-made Dudedi Card Game. Here guides you through the game rules.";
+    "Welcome to the Dudedi Card Game. Here guides you through the game rules.";
 
 inline constexpr Hint YOUR_REGIONS{
     "Game Hint 1", Table, OK,

@@ -24,8 +24,8 @@ constexpr std::string_view NETWORK_NOTES =
     "appreciated.\n\n";
 
 constexpr std::string_view RULE_NOTES =
-    "1. DISCLAIMER: This is a Dudedi Card Game made by the fans.\n\n"
-    "2. The total number of cards in this game is different from the original's.\n\n"
+    "1. ABOUT: This is the Dudedi Card Game.\n\n"
+    "2. The game is played with a deck of 104 cards.\n\n"
     "3. Maximum cards on hand before changing turns: 7\n\n"
     "4. The Goals are customize-able (3 Sets or 4 Sets).\n\n"
     "5. The Property Rainbow can serve as a property of any color.\n\n"

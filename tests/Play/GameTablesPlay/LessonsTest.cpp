@@ -71,7 +71,7 @@ protected:
 
 TEST_F(Lessons, BasicInfoIsATourOfFiveHints) {
     open(0);
-    acceptHint("Game Hints ", "Welcome");
+    acceptHint("Game Hints ", "Welcome to the Dudedi Card Game. Here guides you through the game rules.");
     acceptHint("Game Hint 1", "your (P1) regions");
     acceptHint("Game Hint 2", "cards on your hand");
     acceptHint("Game Hint 3", "This is your table");
