@@ -18,11 +18,12 @@ Seat seatWith(std::string label, std::string_view table = "") {
     return {.strPlayer = std::move(label), .table = toTable(table)};
 }
 
-/// Three seats with five cards each, and P2 in turn.
+/// Three seats, or as many as asked, with five cards each, and P2 in turn.
 class Authority : public testing::Test {
 protected:
-    Authority() {
-        for (const char* label : {"P1", "P2", "P3"}) {
+    explicit Authority(int seatCount = 3) {
+        for (int seq = 0; seq < seatCount; ++seq) {
+            const std::string label = GameLogicZK::getPlayerLabelFromSeqNo(seq);
             seats.add(label, label);
             authority.dealTo(label);
         }
@@ -42,6 +43,13 @@ protected:
     }
     int draw() { return std::ssize(play(ZKLANMove::make("FIRST_TAP", "P2")).strPassCards); }
     int count(std::string_view label) { return seats.at(label).card_left; }
+    int countAll() const {
+        int total = 0;
+        for (const SeatTable::Entry& entry : seats.entries()) {
+            total += entry.seat.card_left;
+        }
+        return total;
+    }
     const std::vector<Card>& discards() const { return authority.piles().arrConsumedCardPile; }
 
     SeatTable seats;
@@ -61,6 +69,90 @@ TEST_F(Authority, BooksAChargeOnceHoweverOftenItIsAsked) {
     EXPECT_EQ(seats.doGetGameTableInfo().write(),
               "P1:P1:0:5:::&P2:P2:1:2:CASH_5M::&P3:P3:2:4::PROPERTY_RED#PROPERTY_RED:");
 }
+
+TEST_F(Authority, BooksEachOneTargetChargeAsANewPlay) {
+    for (const char* target : {"P3", "P1"}) {
+        play(Moves::askRent("P2", target, 5, {ACTION_REQUEST_DEBT}));
+        play(Moves::payRent(seatWith("P2"), seatWith(target), {}));
+    }
+    EXPECT_EQ(count("P2"), 3);
+    EXPECT_THAT(discards(), ElementsAre(ACTION_REQUEST_DEBT, ACTION_REQUEST_DEBT));
+}
+
+/// How a striker puts its charge to each further target.
+enum class Form {
+    EmptyList, ///< as this version sends it
+    StoredAsk, ///< the ask that it last sent, cards and all, with only the target changed
+};
+
+struct ChargeCase {
+    int seatCount;
+    Form form;
+    /// The first target says No, and the striker counters it.
+    bool isCountered;
+};
+
+std::string nameOf(const testing::TestParamInfo<ChargeCase>& info) {
+    const ChargeCase& c = info.param;
+    return std::to_string(c.seatCount - 1) + "Targets" +
+           (c.form == Form::EmptyList ? "EmptyList" : "StoredAsk") + (c.isCountered ? "Countered" : "");
+}
+
+class Charges : public Authority, public testing::WithParamInterface<ChargeCase> {
+protected:
+    Charges() : Authority(GetParam().seatCount) {}
+
+    /// P2's Birthday, put to every other seat in turn, and paid by each.
+    void playBirthday(bool isCountered) {
+        ZKLANMove lastAsk;
+        for (int seq = 2; seq <= GetParam().seatCount; ++seq) {
+            const std::string target = GameLogicZK::getPlayerLabelFromSeqNo(seq % GetParam().seatCount);
+            lastAsk = play(seq == 2 ? Moves::askRent("P2", target, 2, {ACTION_REQUEST_BIRTHDAY})
+                                    : furtherAsk(lastAsk, target));
+            EXPECT_EQ(authority.ball(), GameLogicZK::getSeqNoFromPlayerLabel(target));
+            if (seq == 2 && isCountered) {
+                play(Moves::refuseRent(seatWith("P2"), target, 2));
+                lastAsk = play(Moves::repeated(lastAsk));
+            }
+            play(Moves::payRent(seatWith("P2"), seatWith(target), {}));
+        }
+    }
+
+    static ZKLANMove furtherAsk(ZKLANMove lastAsk, const std::string& target) {
+        if (GetParam().form == Form::EmptyList) {
+            return Moves::askRent("P2", target, lastAsk.intRentAmt);
+        }
+        lastAsk.ToTargetPlayer = target;
+        return lastAsk;
+    }
+};
+
+TEST_P(Charges, BookEachPlayOnceForAllItsTargets) {
+    const bool isCountered = GetParam().isCountered;
+    playBirthday(isCountered);
+    playBirthday(false);
+
+    EXPECT_EQ(count("P2"), isCountered ? 2 : 3);
+    EXPECT_EQ(count("P3"), isCountered ? 4 : 5);
+    for (int seq = 3; seq <= GetParam().seatCount; ++seq) {
+        EXPECT_EQ(count(GameLogicZK::getPlayerLabelFromSeqNo(seq % GetParam().seatCount)), 5);
+    }
+    if (isCountered) {
+        EXPECT_THAT(discards(),
+                    ElementsAre(ACTION_REQUEST_BIRTHDAY, ACTION_NO, ACTION_NO, ACTION_REQUEST_BIRTHDAY));
+    } else {
+        EXPECT_THAT(discards(), ElementsAre(ACTION_REQUEST_BIRTHDAY, ACTION_REQUEST_BIRTHDAY));
+    }
+    EXPECT_EQ(authority.deckSize() + std::ssize(discards()) + countAll(), 104);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Charges,
+    testing::Values(ChargeCase{3, Form::EmptyList, false}, ChargeCase{3, Form::StoredAsk, false},
+                    ChargeCase{4, Form::EmptyList, false}, ChargeCase{4, Form::StoredAsk, false},
+                    ChargeCase{3, Form::EmptyList, true}, ChargeCase{3, Form::StoredAsk, true},
+                    ChargeCase{4, Form::EmptyList, true}, ChargeCase{4, Form::StoredAsk, true}),
+    nameOf);
 
 TEST_F(Authority, AHandEmptiedByAnyMoveDrawsFive) {
     play(Moves::pass("P2"));

@@ -298,6 +298,27 @@ TEST_F(LanHostRoom, RelaysAPayersAcknowledgementToAGuestStriker) {
     EXPECT_THAT(moveFieldsOf(peers[0].take()), ElementsAre("ACK_PAY_MONEY"));
 }
 
+TEST_F(LanHostRoom, BooksAGuestsChargeOnceThoughItsAskComesAgainWithItsCards) {
+    reachTurnOf(1);
+    while (seat(0).hand.hasActionNoCard()) {
+        seat(0).hand.removeSayNoOnHand(); // so that the host pays at once
+    }
+    ZKLANMove ask = Moves::askRent("P2", "P3", 2, {ACTION_REQUEST_BIRTHDAY});
+    sendMove(1, ask);
+    sendMove(2, Moves::payRent(seatWith("P2"), seatWith("P3"), {}));
+    sendMoveField(2, "ACK_PAY_MONEY");
+    ask.ToTargetPlayer = "P1";
+    sendMove(1, ask);
+    driver.wait(OTHERS_FADE_SECONDS + 1);
+
+    const std::vector<std::string> relayed = peers[0].take();
+    EXPECT_THAT(movesOf({relayed.back()}).at(0),
+                AllOf(Field(&ZKLANMove::GameMoveType, "PAY_RENT"), Field(&ZKLANMove::ToTargetPlayer, "P1")));
+    EXPECT_THAT(relayed.back(), HasSubstr(":0:5:::&P2:Crow:1:4:::&P3:Crow:2:5:::|"));
+    EXPECT_THAT(driver.find<GameHost>().authority().piles().arrConsumedCardPile,
+                ElementsAre(ACTION_REQUEST_BIRTHDAY));
+}
+
 TEST_F(LanHostRoom, RelaysItsWinningMoveBeforeItsClaimAndKeepsItsResults) {
     reachTurnOf(0);
     tapPile();

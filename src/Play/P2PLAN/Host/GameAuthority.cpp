@@ -37,7 +37,11 @@ std::optional<ZKLANMove> GameAuthority::apply(int senderSeq, ZKLANMove move) {
     if (move.isDraw()) {
         drawFor(move); // first, so that a Pass cannot draw itself
     }
-    spendCards(move);
+    const bool isFurtherTarget = asksFurtherTarget(move);
+    if (!isFurtherTarget) {
+        spendCards(move);
+    }
+    followCharge(move, isFurtherTarget);
     storeTables(move);
     passBall(move);
     isRunning = !move.isEndOfGame();
@@ -64,6 +68,33 @@ bool GameAuthority::accepts(int senderSeq, const ZKLANMove& move) const {
 bool GameAuthority::answersOpenAsk(const ZKLANMove& move) const {
     return move.isAnswer() && move.exchange() == openAsk->exchange() &&
            move.FromPlayer == openAsk->FromPlayer;
+}
+
+/// No field says so: it is the open charge's ask, put to a seat that the charge has not asked yet.
+bool GameAuthority::asksFurtherTarget(const ZKLANMove& move) const {
+    return openCharge && openCharge->hitsEveryOpponent && move.is(ZKLANMove::MOVE_ACTION_ASK_RENT) &&
+           move.FromPlayer == openCharge->striker && move.intRentAmt == openCharge->amount &&
+           (move.GameMoveCards.empty() || move.GameMoveCards == openCharge->cards) &&
+           !openCharge->askedSeats.contains(move.ToTargetPlayer);
+}
+
+void GameAuthority::followCharge(const ZKLANMove& move, bool isFurtherTarget) {
+    if (isFurtherTarget) {
+        openCharge->askedSeats.insert(move.ToTargetPlayer);
+        return;
+    }
+    const bool countersNo = move.isRepeat() && openCharge && move.FromPlayer == openCharge->striker &&
+                            openCharge->askedSeats.contains(move.ToTargetPlayer);
+    if (move.isAnswer() || countersNo) {
+        return;
+    }
+    openCharge.reset();
+    if (move.is(ZKLANMove::MOVE_ACTION_ASK_RENT)) {
+        const bool hitsEveryOpponent =
+            !move.GameMoveCards.empty() && move.GameMoveCards.front()->isAttackMany();
+        openCharge = Charge{
+            move.FromPlayer, move.intRentAmt, move.GameMoveCards, hitsEveryOpponent, {move.ToTargetPlayer}};
+    }
 }
 
 void GameAuthority::spendCards(const ZKLANMove& move) {

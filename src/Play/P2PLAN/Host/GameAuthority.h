@@ -5,6 +5,7 @@
 #include "Rules/CardElement/CardPiles.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,23 @@ public:
     int deckSize() const { return objCardPile.cardSet.getCardsLeft(); }
 
 private:
+    /// A money ask of one play, which its striker puts to its targets one at a time. A striker may put it
+    /// to each further target with the first ask's cards, or with the counter's, again: those were played
+    /// once, so they are booked once.
+    struct Charge {
+        std::string striker;
+        int amount = 0;
+        /// As the first ask played them; a counter's ask has none.
+        std::vector<Card> cards;
+        /// A Birthday or a rent of two colours; any other charge has one target.
+        bool hitsEveryOpponent = false;
+        std::set<std::string> askedSeats;
+    };
+
     bool accepts(int senderSeq, const ZKLANMove& move) const;
     bool answersOpenAsk(const ZKLANMove& move) const;
+    bool asksFurtherTarget(const ZKLANMove& move) const;
+    void followCharge(const ZKLANMove& move, bool isFurtherTarget);
     void spendCards(const ZKLANMove& move);
     void drawFor(ZKLANMove& move);
     void storeTables(const ZKLANMove& move);
@@ -48,6 +64,8 @@ private:
     int ballOfTurns = HOST_SEQ;
     /// The ask whose target holds the ball.
     std::optional<ZKLANMove> openAsk;
+    /// From a charge's first ask until its striker plays on.
+    std::optional<Charge> openCharge;
     std::optional<ZKLANMove> unacknowledgedPayment;
 };
 

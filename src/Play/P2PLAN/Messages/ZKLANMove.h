@@ -72,8 +72,9 @@ struct ZKLANMove {
 
     /// One of the types above, or a word that this version does not know and only passes on.
     std::string GameMoveType;
-    /// One entry for each card played, paid or discarded. A repeated ask has none, and neither has the
-    /// ask of a charge's further target: those cards were played once.
+    /// One entry for each card played, paid or discarded. A repeated ask has none. The ask of a charge's
+    /// further target has none when this version sends it; another may send the charge's cards again,
+    /// which the host books only once.
     std::vector<Card> GameMoveCards;
     std::string FromPlayer;
     std::string ToTargetPlayer;
