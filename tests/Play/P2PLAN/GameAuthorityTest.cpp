@@ -79,6 +79,30 @@ TEST_F(Authority, BooksEachOneTargetChargeAsANewPlay) {
     EXPECT_THAT(discards(), ElementsAre(ACTION_REQUEST_DEBT, ACTION_REQUEST_DEBT));
 }
 
+TEST_F(Authority, KeepsAChargeOpenUntilItsStrikerAsksAgainOrEndsItsTurn) {
+    const ZKLANMove birthday = Moves::askRent("P2", "P3", 2, {ACTION_REQUEST_BIRTHDAY});
+    play(birthday);
+    play(Moves::payRent(seatWith("P2"), seatWith("P3"), {}));
+    play(Moves::toTable(seatWith("P2", "RED"), {}));
+    ZKLANMove further = birthday;
+    further.ToTargetPlayer = "P1";
+    play(further);
+    play(Moves::payRent(seatWith("P2"), seatWith("P1"), {}));
+    EXPECT_EQ(count("P2"), 4);
+    EXPECT_THAT(discards(), ElementsAre(ACTION_REQUEST_BIRTHDAY));
+
+    // The same ask in a later turn, to a seat that the old charge never asked, is a new play.
+    play(Moves::askRent("P2", "P3", 2, {ACTION_REQUEST_BIRTHDAY}));
+    play(Moves::payRent(seatWith("P2"), seatWith("P3"), {}));
+    endTurn();
+    endTurn();
+    endTurn();
+    play(further);
+    EXPECT_EQ(count("P2"), 2);
+    EXPECT_THAT(discards(),
+                ElementsAre(ACTION_REQUEST_BIRTHDAY, ACTION_REQUEST_BIRTHDAY, ACTION_REQUEST_BIRTHDAY));
+}
+
 /// How a striker puts its charge to each further target.
 enum class Form {
     EmptyList, ///< as this version sends it

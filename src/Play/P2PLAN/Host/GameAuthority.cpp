@@ -85,7 +85,9 @@ void GameAuthority::followCharge(const ZKLANMove& move, bool isFurtherTarget) {
     }
     const bool countersNo = move.isRepeat() && openCharge && move.FromPlayer == openCharge->striker &&
                             openCharge->askedSeats.contains(move.ToTargetPlayer);
-    if (move.isAnswer() || countersNo) {
+    const bool endsCharge =
+        (move.isAsk() && !countersNo) || move.is(ZKLANMove::MOVE_ACTION_SECOND_TAP_CENTER_CARD);
+    if (!endsCharge) {
         return;
     }
     openCharge.reset();

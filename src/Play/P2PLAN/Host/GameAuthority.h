@@ -64,7 +64,8 @@ private:
     int ballOfTurns = HOST_SEQ;
     /// The ask whose target holds the ball.
     std::optional<ZKLANMove> openAsk;
-    /// From a charge's first ask until its striker plays on.
+    /// From a charge's first ask until its striker asks for another play or ends its turn. Whatever comes
+    /// between (answers, a counter, a table rearranged, a card laid) leaves it open.
     std::optional<Charge> openCharge;
     std::optional<ZKLANMove> unacknowledgedPayment;
 };
