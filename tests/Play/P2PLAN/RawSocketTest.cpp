@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -48,14 +49,22 @@ TEST(RawSocket, ConnectsWhenASignalInterruptsTheWait) {
     const RawSocket queued = RawSocket::connect("127.0.0.41", LISTENER);
     const pid_t connecting = static_cast<pid_t>(syscall(SYS_gettid));
     const pthread_t connectingThread = pthread_self();
+    std::atomic<bool> hasConnected = false;
+    std::atomic<bool> wasInterrupted = false;
     std::jthread interrupter([&] {
-        while (!isConnecting(connecting)) {
+        while (!hasConnected && !isConnecting(connecting)) {
             std::this_thread::yield();
         }
-        pthread_kill(connectingThread, SignalThatInterrupts::SIGNAL);
+        if (!hasConnected) {
+            wasInterrupted = true;
+            pthread_kill(connectingThread, SignalThatInterrupts::SIGNAL);
+        }
         listener.accept(); // room in the queue for the waiting connection, when it tries again
     });
     EXPECT_NO_THROW(RawSocket::connect("127.0.0.42", LISTENER));
+    hasConnected = true;
+    interrupter.join();
+    EXPECT_TRUE(wasInterrupted);
 }
 
 } // namespace
