@@ -25,7 +25,8 @@ is_installed() {
     [[ $(dpkg-query --show --showformat '${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
 }
 
-# Installs those of the named packages that are missing. Without apt it can only name them.
+# Installs those of the named packages that are missing, as root or through sudo; without either it names
+# them and stops the script. Without apt it can only name them.
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         echo "This needs your system's counterparts of these Debian packages: $*" >&2
@@ -36,6 +37,10 @@ install_packages() {
         is_installed "$package" || missing+=("$package")
     done
     if ((${#missing[@]} > 0)); then
+        if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+            echo "$(basename "$0"): these packages are missing: ${missing[*]}. Run it once as root, or install sudo." >&2
+            exit 1
+        fi
         echo "Installing: ${missing[*]}"
         as_root apt-get update
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"

@@ -1,5 +1,7 @@
 #include "support/RawSocket.h"
 
+#include "support/TestPort.h"
+
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -13,8 +15,6 @@
 namespace dudedi {
 namespace {
 
-constexpr std::uint16_t GAME_PORT = 9950;
-
 int checked(int result, const std::string& what) {
     if (result < 0) {
         throw std::system_error(errno, std::generic_category(), what);
@@ -22,12 +22,21 @@ int checked(int result, const std::string& what) {
     return result;
 }
 
-/// `call` is bind or connect.
+/// `call` is bind or connect. A blocking connect that a signal interrupts goes on meanwhile, and to call
+/// it again waits for its end; if it has already connected, that call says so.
 void callWithAddress(decltype(&::connect) call, int descriptor, const std::string& address,
                      std::uint16_t port) {
     const sockaddr_in end{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(address.c_str())}};
-    checked(call(descriptor, reinterpret_cast<const sockaddr*>(&end), sizeof end), address);
+    bool wasInterrupted = false;
+    int result = 0;
+    while ((result = call(descriptor, reinterpret_cast<const sockaddr*>(&end), sizeof end)) < 0 &&
+           errno == EINTR) {
+        wasInterrupted = true;
+    }
+    if (!(wasInterrupted && result < 0 && errno == EISCONN)) {
+        checked(result, address);
+    }
 }
 
 template <class Value>
@@ -53,7 +62,7 @@ RawSocket& RawSocket::operator=(RawSocket&& other) noexcept {
 RawSocket RawSocket::listen(const std::string& address, int backlog) {
     RawSocket made(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
     setOption(made.descriptor, SOL_SOCKET, SO_REUSEADDR, 1);
-    callWithAddress(::bind, made.descriptor, address, GAME_PORT);
+    callWithAddress(::bind, made.descriptor, address, testPort());
     checked(::listen(made.descriptor, backlog), "listen");
     return made;
 }
@@ -61,7 +70,7 @@ RawSocket RawSocket::listen(const std::string& address, int backlog) {
 RawSocket RawSocket::connect(const std::string& from, const std::string& to) {
     RawSocket made(socket(AF_INET, SOCK_STREAM, 0));
     callWithAddress(::bind, made.descriptor, from, 0);
-    callWithAddress(::connect, made.descriptor, to, GAME_PORT);
+    callWithAddress(::connect, made.descriptor, to, testPort());
     return made;
 }
 

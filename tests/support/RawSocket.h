@@ -6,8 +6,8 @@
 
 namespace dudedi {
 
-/// A plain TCP socket on the game's port, which shares no code with the game's own. On loopback what one
-/// end writes is there for the other at once, so a test need never wait in real time.
+/// A plain TCP socket on the port of the tests' rooms (`testPort`), which shares no code with the game's own.
+/// On loopback what one end writes is there for the other at once, so a test need never wait in real time.
 class RawSocket {
 public:
     /// Both throw std::system_error when they fail.

@@ -12,8 +12,9 @@ namespace dudedi {
 /// A decoded sound; empty on a machine without an audio device.
 using Sound = Sdl::Owned<Mix_Chunk>;
 
-/// Plays sounds over each other, or stays silent where there is no audio device. An open device costs
-/// processor time even in silence, so it is opened when needed and closed a while after the last sound.
+/// Plays sounds over each other, or stays silent where there is no audio device and says so in one line on
+/// stderr. An open device costs processor time even in silence, so it is opened when needed and closed a
+/// while after the last sound.
 class Speaker : public Single<Speaker> {
 public:
     Speaker() = default;

@@ -5,6 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
 
 namespace dudedi {
 namespace {
@@ -39,6 +44,38 @@ TEST(Devices, TheSpeakerIsOpenOnlyAroundItsSounds) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     speaker.advance(speaker.secondsUntilClosing().value());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0);
+}
+
+/// What a process of its own writes to stderr while it opens the speaker as the game does, with SDL free
+/// to look for any sound device.
+std::string stderrOfOpeningTheSpeaker() {
+    std::array<int, 2> ends;
+    if (pipe(ends.data()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    }
+    if (fork() == 0) {
+        dup2(ends[1], STDERR_FILENO);
+        useDrivers("dummy", "");
+        {
+            const Window window("Test", {64, 96});
+            Speaker speaker;
+            speaker.decode(builtAsset("tada.mp3").bytes);
+        }
+        std::_Exit(EXIT_SUCCESS);
+    }
+    close(ends[1]);
+    std::string said;
+    std::array<char, 4096> buffer;
+    for (ssize_t size = 0; (size = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        said.append(buffer.data(), size);
+    }
+    close(ends[0]);
+    wait(nullptr);
+    return said;
+}
+
+TEST(Devices, WithoutASoundDeviceTheSpeakerSaysSoInOneLine) {
+    EXPECT_THAT(stderrOfOpeningTheSpeaker(), testing::MatchesRegex("(dudedi: no sound device[^\n]*\n)?"));
 }
 
 } // namespace

@@ -50,7 +50,8 @@ void serve(int channel) {
 } // namespace
 
 DeviceProcess::DeviceProcess(const std::string& address)
-    : scratchFolder(std::filesystem::temp_directory_path() / ("dudedi-device-" + address)) {
+    : scratchFolder(std::filesystem::temp_directory_path() /
+                    ("dudedi-device-" + std::to_string(getpid()) + "-" + address)) {
     std::filesystem::create_directories(scratchFolder);
     std::array<int, 2> ends;
     std::fflush(nullptr);

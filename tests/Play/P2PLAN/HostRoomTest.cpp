@@ -218,7 +218,7 @@ TEST_F(LanHostRoom, KeepsSixteenConnectionsWaitingAndTheOldestGivesWay) {
 
 TEST_F(LanHostRoom, GivesUpAPeerThatReadsNothing) {
     std::optional<TcpConnection> connection;
-    const TcpListener listener(HOST, ipport,
+    const TcpListener listener(HOST, roomPort(),
                                [&](TcpConnection accepted) { connection = std::move(accepted); });
     connect(1);
     bool hasEnded = false;

@@ -4,6 +4,19 @@
 #include "Rules/CardElement/SplitText.h"
 
 namespace dudedi {
+namespace {
+
+std::uint16_t portOfRooms = ipport;
+
+} // namespace
+
+std::uint16_t roomPort() {
+    return portOfRooms;
+}
+
+void moveRoomPortForTests(std::uint16_t port) {
+    portOfRooms = port;
+}
 
 /// Turns the connection's bytes into calls of the link's handlers. It lives with the connection's own
 /// handlers, so it outlasts a link that is destroyed in the middle of a read.

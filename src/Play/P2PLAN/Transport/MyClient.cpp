@@ -13,7 +13,7 @@ MyClient::MyClient(Handlers handlers, std::string name)
 
 void MyClient::doJoinRoom(const std::string& address) {
     try {
-        attempt = TcpConnection::connect(address, ipport, [this](auto error) { onAttemptEnded(error); });
+        attempt = TcpConnection::connect(address, roomPort(), [this](auto error) { onAttemptEnded(error); });
     } catch (const std::system_error& failure) {
         handlers.onError(failure.code().message() + " -join room-");
         return;

@@ -30,7 +30,7 @@ P2PRoom::Status MyServer::doCreateRoom() {
         return P2PRoom::NOT_ON_SAME_NETWORK;
     }
     try {
-        serverSocket.emplace(GameLogicZK::myIP, ipport, [server = Ref(*this)](TcpConnection connection) {
+        serverSocket.emplace(GameLogicZK::myIP, roomPort(), [server = Ref(*this)](TcpConnection connection) {
             if (server) {
                 server->admit(std::move(connection));
             }
