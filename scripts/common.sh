@@ -12,9 +12,12 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# What the clang preset builds with besides.
+clang_packages=(clang)
+
 # What scripts/desktop.py needs to work the real game, and what only .ci/run and benchmark.sh need besides.
 desktop_packages=(xvfb libxtst6)
-ci_packages=("${desktop_packages[@]}" clang-format cppcheck)
+ci_packages=("${desktop_packages[@]}" "${clang_packages[@]}" clang-format cppcheck)
 benchmark_packages=("${desktop_packages[@]}" iproute2)
 
 as_root() {
