@@ -131,12 +131,18 @@ protected:
         ZKLANMove lastAsk;
         for (int seq = 2; seq <= GetParam().seatCount; ++seq) {
             const std::string target = GameLogicZK::getPlayerLabelFromSeqNo(seq % GetParam().seatCount);
-            lastAsk = play(seq == 2 ? Moves::askRent("P2", target, 2, {ACTION_REQUEST_BIRTHDAY})
-                                    : furtherAsk(lastAsk, target));
+            lastAsk = seq == 2 ? Moves::askRent("P2", target, 2, {ACTION_REQUEST_BIRTHDAY})
+                               : furtherAsk(lastAsk, target);
+            const ZKLANMove relayed = play(lastAsk);
             EXPECT_EQ(authority.ball(), GameLogicZK::getSeqNoFromPlayerLabel(target));
+            if (seq > 2) { // every device shows a further target's ask alike, as the charge itself
+                EXPECT_TRUE(relayed.GameMoveCards.empty());
+                EXPECT_FALSE(relayed.isRepeat());
+            }
             if (seq == 2 && isCountered) {
                 play(Moves::refuseRent(seatWith("P2"), target, 2));
-                lastAsk = play(Moves::repeated(lastAsk));
+                lastAsk = Moves::repeated(lastAsk);
+                play(lastAsk);
             }
             play(Moves::payRent(seatWith("P2"), seatWith(target), {}));
         }

@@ -38,7 +38,9 @@ std::optional<ZKLANMove> GameAuthority::apply(int senderSeq, ZKLANMove move) {
         drawFor(move); // first, so that a Pass cannot draw itself
     }
     const bool isFurtherTarget = asksFurtherTarget(move);
-    if (!isFurtherTarget) {
+    if (isFurtherTarget) {
+        askForChargeItself(move);
+    } else {
         spendCards(move);
     }
     followCharge(move, isFurtherTarget);
@@ -76,6 +78,13 @@ bool GameAuthority::asksFurtherTarget(const ZKLANMove& move) const {
            move.FromPlayer == openCharge->striker && move.intRentAmt == openCharge->amount &&
            (move.GameMoveCards.empty() || move.GameMoveCards == openCharge->cards) &&
            !openCharge->askedSeats.contains(move.ToTargetPlayer);
+}
+
+/// Relayed as this version sends it, so that every device shows the charge's further target alike: with
+/// no cards again, and not as a counter to a No even where the striker put the counter again.
+void GameAuthority::askForChargeItself(ZKLANMove& move) {
+    move.GameMoveCards.clear();
+    move.intActionRepeat = 0;
 }
 
 void GameAuthority::followCharge(const ZKLANMove& move, bool isFurtherTarget) {
