@@ -16,6 +16,8 @@ build_packages=(
 desktop_packages=(xvfb libxtst6)
 ci_packages=("${desktop_packages[@]}" clang-format cppcheck)
 benchmark_packages=("${desktop_packages[@]}" iproute2)
+# fuzz.sh builds with clang's libFuzzer; llvm measures the coverage.
+fuzz_packages=("${build_packages[@]}" clang libclang-rt-14-dev llvm)
 
 as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi

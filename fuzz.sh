@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets and runs each for SECONDS (30 unless given) on its corpus, all at once.
+# "./fuzz.sh --merge" instead minimises what the runs have found, with the seeds, into fuzz/corpus.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+usage() {
+    echo "usage: $0 [SECONDS | --merge [CAPTURE]]" >&2
+    exit 2
+}
+
+install_packages "${fuzz_packages[@]}"
+build fuzz fuzzers
+cd "$root"
+fuzzers=build/fuzz/fuzzers
+work=build/fuzz/work
+targets=()
+for target in "$fuzzers"/*Fuzz; do
+    targets+=("$(basename "$target")")
+done
+
+# Each target gets a copy of its corpus to grow, and names what it finds after itself.
+run() {
+    local target=$1 seconds=$2
+    mkdir -p "$work/$target/corpus"
+    cp -r "fuzz/corpus/$target/." "$work/$target/corpus/" 2>/dev/null || true
+    "$fuzzers/$target" -max_total_time="$seconds" -timeout=60 -dict=fuzz/fuzz.dict \
+        -artifact_prefix="$work/$target/" "$work/$target/corpus" >"$work/$target/log" 2>&1
+}
+
+# "./fuzz.sh --merge CAPTURE" takes the seeds from a folder of captured traffic besides the examples.
+merge() {
+    local seeds=$work/seeds
+    rm -rf "$seeds"
+    run_python fuzz/seeds.py "$seeds" "$@"
+    for target in "${targets[@]}"; do
+        mkdir -p "$seeds/$target" "$work/$target/corpus"
+        rm -rf "fuzz/corpus/$target.new"
+        mkdir -p "fuzz/corpus/$target.new"
+        "$fuzzers/$target" -merge=1 "fuzz/corpus/$target.new" "fuzz/corpus/$target" "$work/$target/corpus" \
+            "$seeds/$target" >"$work/$target/merge.log" 2>&1
+        rm -rf "fuzz/corpus/$target"
+        mv "fuzz/corpus/$target.new" "fuzz/corpus/$target"
+        echo "$target: $(find "fuzz/corpus/$target" -type f | wc -l) files"
+    done
+}
+
+if [[ ${1:-} == --merge ]]; then
+    shift
+    merge "$@"
+    exit
+fi
+seconds=${1:-30}
+[[ $seconds =~ ^[0-9]+$ ]] || usage
+
+pids=()
+for target in "${targets[@]}"; do
+    rm -rf "${work:?}/$target"
+    run "$target" "$seconds" &
+    pids+=($!)
+done
+failed=0
+for index in "${!targets[@]}"; do
+    target=${targets[$index]}
+    if wait "${pids[$index]}"; then
+        echo "$target: $(grep -E '^Done [0-9]+ runs' "$work/$target/log")"
+    else
+        failed=1
+        echo "$target FAILED:"
+        grep -E '^(==[0-9]+== ?ERROR|SUMMARY|Property broken|Escaped|Unreadable)' "$work/$target/log" | head -5
+        grep -E 'Test unit written to' "$work/$target/log" | sed 's/^.*written to /  reproducer: /'
+        echo "  whole log: $work/$target/log"
+    fi
+done
+exit "$failed"
