@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each for SECONDS (30 unless given) on its corpus, all at once.
-# "./fuzz.sh --merge" instead minimises what the runs have found, with the seeds, into fuzz/corpus.
+# "./fuzz.sh --merge [CAPTURE]" instead minimises what the runs have found, with the seeds, into fuzz/corpus;
+# "./fuzz.sh --coverage" tells how much of the network's and the store's code the corpora reach.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 usage() {
-    echo "usage: $0 [SECONDS | --merge [CAPTURE]]" >&2
+    echo "usage: $0 [SECONDS | --merge [CAPTURE] | --coverage]" >&2
     exit 2
 }
 
@@ -45,6 +46,27 @@ merge() {
     done
 }
 
+# Runs every input of the corpora, and those that the last runs found, once.
+coverage() {
+    build fuzz-coverage fuzzers
+    local measured=build/fuzz-coverage/fuzzers profiles=build/fuzz-coverage/profiles objects=()
+    rm -rf "$profiles"
+    mkdir -p "$profiles"
+    for target in "${targets[@]}"; do
+        mkdir -p "$work/$target/corpus"
+        LLVM_PROFILE_FILE="$profiles/$target.profraw" "$measured/$target" -runs=0 "fuzz/corpus/$target" \
+            "$work/$target/corpus" >"$profiles/$target.log" 2>&1
+        objects+=(-object "$measured/$target")
+    done
+    llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
+    llvm-cov report -instr-profile "$profiles/all.profdata" "${objects[@]:1}" src/Play/P2PLAN \
+        src/Rules/Settings/LocalStore.cpp src/Engine/Platform/StoreFile.cpp
+}
+
+if [[ ${1:-} == --coverage ]]; then
+    coverage
+    exit
+fi
 if [[ ${1:-} == --merge ]]; then
     shift
     merge "$@"
