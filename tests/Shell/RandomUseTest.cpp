@@ -19,12 +19,15 @@ class Monkey {
 public:
     Monkey(Driver& driver, int seed) : driver(driver), random(seed) {}
 
+    /// No call takes two draws as its arguments: compilers work out arguments in different orders, and
+    /// a seed must mean the same walk under any of them.
     void doSomething() {
         const int choice = upTo(1000);
         if (choice < 5) {
             driver.pressBack();
         } else if (choice < 7) {
-            driver.resize(1 + upTo(900), 1 + upTo(1200));
+            const int height = 1 + upTo(1200);
+            driver.resize(1 + upTo(900), height);
         } else if (choice < 12) {
             driver.deactivate();
             driver.wait(upTo(3), 1);
@@ -32,9 +35,11 @@ public:
         } else if (choice < 25) {
             driver.draw();
         } else if (choice < 45) {
-            driver.drag(anywhere(), anywhere(), STEP_SECONDS);
+            const Point to = anywhere();
+            driver.drag(anywhere(), to, STEP_SECONDS);
         } else if (choice < 55) {
-            driver.wheel(anywhere(), {0, upTo(7) - 3.0F});
+            const Point delta{0, upTo(7) - 3.0F};
+            driver.wheel(anywhere(), delta);
         } else {
             driver.tap(choice % 2 == 0 ? anywhere() : somethingOnScreen());
         }

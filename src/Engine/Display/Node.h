@@ -13,8 +13,31 @@ namespace dudedi {
 
 class Painter;
 
+class Node;
+
+/// Names a node that may be disposed at any time, and is empty from then on.
 template <class T>
-class Ref;
+class Ref {
+public:
+    Ref() = default;
+    Ref(T& node);
+
+    T* get() const { return target && !*disposed ? target : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    /// Disposes the node, if it is still there.
+    void dispose() const {
+        if (T* node = get()) {
+            node->dispose();
+        }
+    }
+
+private:
+    T* target = nullptr;
+    std::shared_ptr<const bool> disposed;
+};
 
 /// One element of the display tree. It owns its children, which are drawn over it in the order in
 /// which they were added. A node with a size takes touches there; one without is a mere group.
@@ -191,28 +214,8 @@ private:
     bool leaving = false;
 };
 
-/// Names a node that may be disposed at any time, and is empty from then on.
+/// Needs the whole of `Node`, which in turn holds `Ref`s.
 template <class T>
-class Ref {
-public:
-    Ref() = default;
-    Ref(T& node) : target(&node), disposed(static_cast<const Node&>(node).disposed) {}
-
-    T* get() const { return target && !*disposed ? target : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-
-    /// Disposes the node, if it is still there.
-    void dispose() const {
-        if (T* node = get()) {
-            node->dispose();
-        }
-    }
-
-private:
-    T* target = nullptr;
-    std::shared_ptr<const bool> disposed;
-};
+Ref<T>::Ref(T& node) : target(&node), disposed(static_cast<const Node&>(node).disposed) {}
 
 } // namespace dudedi

@@ -1,15 +1,20 @@
 #include "Rules/CardElement/SplitText.h"
 
-#include <ranges>
-
 namespace dudedi {
 
 std::vector<std::string_view> splitText(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(text, separator)) {
-        pieces.emplace_back(piece.begin(), piece.end());
+    if (text.empty()) {
+        return pieces;
     }
-    return pieces;
+    while (true) {
+        const std::size_t end = text.find(separator);
+        pieces.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            return pieces;
+        }
+        text.remove_prefix(end + 1);
+    }
 }
 
 } // namespace dudedi

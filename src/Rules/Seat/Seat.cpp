@@ -15,8 +15,8 @@ std::vector<Card> getFittingRentCards(const Hand& hand, GroupName group) {
     std::vector<Card> rentCards = hand.getActionCards();
     std::erase_if(rentCards, [group](Card card) { return !GameLogicZK::isTwoGroupsOverlapped(group, card); });
     if (group != Cards::PROPERTY_WILD_ALL) {
-        std::ranges::stable_partition(
-            rentCards, [group](Card card) { return card->hasColor(group->arrColorCodes.front()); });
+        std::stable_partition(rentCards.begin(), rentCards.end(),
+                              [group](Card card) { return card->hasColor(group->arrColorCodes.front()); });
     }
     return rentCards;
 }

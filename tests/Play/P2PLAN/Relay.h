@@ -38,7 +38,10 @@ public:
         BlockReader tap{{.onBlock = [this](std::string_view text) { heard.emplace_back(text); }}};
     };
 
+    /// Made in place, since its streams point at its sockets.
     struct Connection {
+        Connection(RawSocket guest, RawSocket host) : guest(std::move(guest)), host(std::move(host)) {}
+
         RawSocket guest;
         RawSocket host;
         Stream toHost{guest, host};

@@ -29,6 +29,9 @@ struct Joined {
     List& cards;
 };
 
+template <class List>
+Joined(List&) -> Joined<List>;
+
 /// Calls `visit` with each key and its field, in the order in which they are written.
 template <class Move, class Visit>
 void forEachField(Move& move, Visit visit) {

@@ -13,7 +13,7 @@ constexpr int DECK_SIZE = CardSet::initTotalSize;
 /// The local seat, the seats after it, then those before it.
 std::vector<SeatInfo> inLayoutOrder(const GameState& state) {
     std::vector<SeatInfo> seats = state.tableInfo.seats;
-    std::ranges::rotate(seats, std::ranges::find(seats, state.mySeq, &SeatInfo::seq));
+    std::rotate(seats.begin(), std::ranges::find(seats, state.mySeq, &SeatInfo::seq), seats.end());
     return seats;
 }
 
