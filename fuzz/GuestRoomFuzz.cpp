@@ -55,13 +55,12 @@ void reachOwnTurn() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    room = new RoomScript(GUEST);
-    listener = new RawSocket(RawSocket::listen(HOST));
-    return 0;
-}
-
+/// Made at the first input, not before: when libFuzzer merges, a process that runs no input precedes it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static RoomScript& script = *new RoomScript(GUEST); // lives as long as the process
+    static RawSocket& hostListener = *new RawSocket(RawSocket::listen(HOST));
+    room = &script;
+    listener = &hostListener;
     reachOwnTurn();
     room->play(bytesOf(data, size));
     room->end();

@@ -57,12 +57,10 @@ void reachTurnOfFirstGuest() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    room = new RoomScript(HOST);
-    return 0;
-}
-
+/// Made at the first input, not before: when libFuzzer merges, a process that runs no input precedes it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static RoomScript& script = *new RoomScript(HOST); // lives as long as the process
+    room = &script;
     reachTurnOfFirstGuest();
     room->play(bytesOf(data, size));
     room->end();

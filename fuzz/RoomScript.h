@@ -17,7 +17,7 @@
 //   <n><envelope>  peer n sends the envelope, packed as one block;
 //   r<n><bytes>    peer n sends the bytes as they are;
 //   x<n>           peer n closes its connection;
-//   t<n>           the player taps the middle of the n-th node on the screen;
+//   t<n>           the player taps the middle of the n-th node on the screen, while a room is there;
 //   w<n>           n tenths of a second pass.
 // Peers are counted from 1, and a higher digit, or 0, counts round again.
 namespace dudedi {
@@ -56,7 +56,10 @@ public:
             networkRoom->dispose();
         }
         driver.find<Home>().bubble(ChangeScreen{ChangeScreen::Id::Home});
-        driver.wait(SETTLE_SECONDS, SETTLE_SECONDS / 2);
+        if (!driver.waitUntil([this] { return driver.showsPicture(NETWORK_MENU); },
+                              LONGEST_WAY_HOME_SECONDS)) {
+            driver.restart();
+        }
     }
 
     Driver driver;
@@ -64,6 +67,9 @@ public:
 
 private:
     static constexpr double SETTLE_SECONDS = 0.1;
+    static constexpr double LONGEST_WAY_HOME_SECONDS = 3;
+    /// The welcome page's way into a room.
+    static constexpr std::string_view NETWORK_MENU = "small-btn-mmo-lan";
     static constexpr double TENTH = 0.1;
     static constexpr int MOST_TENTHS = 50;
 
@@ -106,9 +112,10 @@ private:
         }
     }
 
+    /// Only while there is a room: once it has gone, the script has no more to say.
     void tapNode(int number) {
         const std::vector<Node*> nodes = driver.findAll<Node>();
-        if (!nodes.empty()) {
+        if (!driver.findAll<NetworkRoom>().empty()) {
             driver.tap(nodes.at(static_cast<unsigned>(number) % nodes.size())->stageBounds().centre());
         }
     }
