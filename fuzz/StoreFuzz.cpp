@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 using namespace dudedi;
@@ -114,6 +116,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a store keeps all its values, known and unknown, when one of them changes");
     requireProperty(readValues() == values && DataCenter::getIsMute() == isMute,
                     "a store reads back as it was written");
+
+    // What the start of the game and the end of a game change, over whatever the file held.
+    DataCenter::migrateData();
+    const GameSettingNew setting = DataCenter::getCurrentGameSetting();
+    const auto addOne = [](int count) {
+        return count == std::numeric_limits<int>::max() ? count : count + 1;
+    };
+    const int wins = addOne(DataCenter::getNewWinStatsByDetail(setting));
+    const int rent = addOne(DataCenter::getRentRecord());
+    DataCenter::incrementNewWinStatsByDetail(setting);
+    const DataCenter::BestResult best = DataCenter::setNewBestStatsByDetail(setting, 1);
+    DataCenter::addRentRecord(1);
+    DataCenter::close();
+    requireProperty(DataCenter::getNewWinStatsByDetail(setting) == wins &&
+                        DataCenter::getRentRecord() == rent &&
+                        DataCenter::getNewBestStatsByDetail(setting) == std::max(1, best.highScore),
+                    "a store keeps what the game has counted");
     DataCenter::close();
     return 0;
 }
