@@ -35,14 +35,15 @@ merge() {
     rm -rf "$seeds"
     run_python fuzz/seeds.py "$seeds" "$@"
     for target in "${targets[@]}"; do
-        mkdir -p "$seeds/$target" "$work/$target/corpus"
-        rm -rf "fuzz/corpus/$target.new"
-        mkdir -p "fuzz/corpus/$target.new"
-        "$fuzzers/$target" -merge=1 "fuzz/corpus/$target.new" "fuzz/corpus/$target" "$work/$target/corpus" \
-            "$seeds/$target" >"$work/$target/merge.log" 2>&1
+        local merged=$work/$target/merged
+        rm -rf "$merged"
+        mkdir -p "$seeds/$target" "$work/$target/corpus" "$merged"
+        "$fuzzers/$target" -merge=1 -merge_control_file="$merged.control" "$merged" "fuzz/corpus/$target" \
+            "$work/$target/corpus" "$seeds/$target" >"$work/$target/merge.log" 2>&1
+        rm -rf "$merged.picked"
+        echo "$target: $(run_python fuzz/minimise.py "$merged.control" "$merged.picked")"
         rm -rf "fuzz/corpus/$target"
-        mv "fuzz/corpus/$target.new" "fuzz/corpus/$target"
-        echo "$target: $(find "fuzz/corpus/$target" -type f | wc -l) files"
+        mv "$merged.picked" "fuzz/corpus/$target"
     done
 }
 
