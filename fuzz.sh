@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets and runs each for SECONDS (30 unless given) on its corpus, all at once.
+# Builds the fuzz targets and runs each for SECONDS (30 unless given) on its corpus, all at once, or only
+# the TARGETs named.
 # "./fuzz.sh --merge [CAPTURE]" instead minimises what the runs have found, with the seeds, into fuzz/corpus;
 # "./fuzz.sh --coverage" tells how much of the network's and the store's code the corpora reach.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 usage() {
-    echo "usage: $0 [SECONDS | --merge [CAPTURE] | --coverage]" >&2
+    echo "usage: $0 [SECONDS [TARGET...] | --merge [CAPTURE] | --coverage]" >&2
     exit 2
 }
 
@@ -75,6 +76,9 @@ if [[ ${1:-} == --merge ]]; then
 fi
 seconds=${1:-30}
 [[ $seconds =~ ^[0-9]+$ ]] || usage
+if (($# > 1)); then
+    targets=("${@:2}")
+fi
 
 pids=()
 for target in "${targets[@]}"; do
@@ -91,7 +95,8 @@ for index in "${!targets[@]}"; do
         failed=1
         echo "$target FAILED:"
         grep -E '^(==[0-9]+== ?ERROR|SUMMARY|Property broken|Escaped|Unreadable)' "$work/$target/log" | head -5
-        grep -E 'Test unit written to' "$work/$target/log" | sed 's/^.*written to /  reproducer: /'
+        grep -E 'Test unit written to' "$work/$target/log" |
+            sed "s|^.*written to \(.*\)|  reproducer: \1 (replay: $fuzzers/$target \1)|"
         echo "  whole log: $work/$target/log"
     fi
 done
