@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the tests; "./test.sh asan" does so under the sanitizers.
+# Installs what is missing, builds and runs the tests; "./test.sh asan" does so under the sanitizers,
+# "./test.sh clang" with clang in place of g++.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 preset=${1:-release}
-if [[ $preset != release && $preset != asan ]]; then
-    echo "usage: $0 [asan]" >&2
-    exit 2
-fi
+case $preset in
+    release | asan) ;;
+    clang) install_packages "${clang_packages[@]}" ;;
+    *)
+        echo "usage: $0 [asan | clang]" >&2
+        exit 2
+        ;;
+esac
 
 build "$preset" all
 cd "$root"

@@ -12,12 +12,15 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# What the clang preset builds with besides.
+clang_packages=(clang)
+
 # What scripts/desktop.py needs to work the real game, and what only .ci/run and benchmark.sh need besides.
 desktop_packages=(xvfb libxtst6)
-ci_packages=("${desktop_packages[@]}" clang-format cppcheck)
+ci_packages=("${desktop_packages[@]}" "${clang_packages[@]}" clang-format cppcheck)
 benchmark_packages=("${desktop_packages[@]}" iproute2)
 # fuzz.sh builds with clang's libFuzzer; llvm measures the coverage.
-fuzz_packages=("${build_packages[@]}" clang libclang-rt-14-dev llvm)
+fuzz_packages=("${build_packages[@]}" "${clang_packages[@]}" libclang-rt-14-dev llvm)
 
 as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi

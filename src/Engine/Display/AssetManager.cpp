@@ -9,6 +9,9 @@ namespace {
 
 /// A frame starts on no further resource once it has loaded this much.
 constexpr std::size_t BYTES_PER_FRAME = 48 * 1024;
+/// The pixels of a sheet to each point of the stage: beyond these a picture would be a speck or a field.
+constexpr float LEAST_PIXELS_PER_POINT = 1.0F / 16;
+constexpr float MOST_PIXELS_PER_POINT = 16;
 
 template <class Assets>
 const auto& named(const Assets& assets, std::string_view name) {
@@ -58,7 +61,8 @@ void AssetManager::loadSheet(Resource png) {
 void AssetManager::loadLayout(Resource layout) {
     const pugi::xml_document document = Xml::parse(layout.bytes, "atlas");
     const pugi::xml_node atlas = document.document_element();
-    const float pixelsPerPoint = atlas.attribute("scale").as_float(1);
+    const float pixelsPerPoint =
+        Xml::number(atlas, "scale", LEAST_PIXELS_PER_POINT, MOST_PIXELS_PER_POINT, 1);
     for (const pugi::xml_node part : atlas.children("picture")) {
         const std::string name = part.attribute("name").as_string();
         const Rect pixels = Xml::rect(part);

@@ -11,8 +11,8 @@ BitmapFont::BitmapFont(std::string_view picture, std::string_view layout)
     : letters(Bitmap::fromPng(picture)) {
     const pugi::xml_document document = Xml::parse(layout, "font");
     const pugi::xml_node font = document.document_element();
-    emPixels = Xml::number(font.child("info"), "size");
-    linePixels = Xml::number(font.child("common"), "lineHeight");
+    emPixels = Xml::number(font.child("info"), "size", 1, Xml::LONGEST_LENGTH);
+    linePixels = Xml::number(font.child("common"), "lineHeight", 1, Xml::LONGEST_LENGTH);
     for (const pugi::xml_node each : font.child("chars").children("char")) {
         glyphs[each.attribute("id").as_uint()] = {
             Xml::rect(each),

@@ -11,9 +11,8 @@
 
 namespace dudedi {
 
-class Painter;
-
 class Node;
+class Painter;
 
 /// Names a node that may be disposed at any time, and is empty from then on.
 template <class T>
