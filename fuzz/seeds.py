@@ -77,7 +77,7 @@ EXAMPLE_ENVELOPES = [
     "ss-1.2.3.4-s99-",
 ]
 
-# A store with every key, one with unknown keys and an old layout, and one nested deep.
+# A store with every key, one with unknown keys and an old layout, one nested too deep and one deep.
 EXAMPLE_STORES = [
     json.dumps({"gameData": {
         "new_difficulty": "HARD", "new_num_player_mode": "MODE_4P", "new_goal": "MODE_5_SETS",
@@ -91,6 +91,7 @@ EXAMPLE_STORES = [
     json.dumps({"gameData": {"new_win_stats": {"EASY-MODE_2P-MODE_3_SETS": 2}, "game_tutorial": 3,
                              "later": [1.5, None, "é"], "new_rent_record": 2147483648}, "other": {}}),
     '{"gameData":' * 70 + "{}" + "}" * 70,
+    '{"gameData":{"kept":' + "[" * 60 + "]" * 60 + "}}",
     '{"gameData":{"is_mute":"yes","new_goal":7}}',
     "not a store",
 ]
