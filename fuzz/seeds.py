@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes seeds for the fuzz targets, one folder for each: examples of every form, and the traffic of real
-games. fuzz.sh --seeds merges them into the corpora.
+games. "fuzz.sh --merge CAPTURE" makes them and merges them into the corpora.
 
     python3 fuzz/seeds.py OUTPUT [CAPTURE]
 
