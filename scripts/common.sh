@@ -19,6 +19,8 @@ clang_packages=(clang)
 desktop_packages=(xvfb libxtst6)
 ci_packages=("${desktop_packages[@]}" "${clang_packages[@]}" clang-format cppcheck)
 benchmark_packages=("${desktop_packages[@]}" iproute2)
+# fuzz.sh builds with clang's libFuzzer; llvm measures the coverage.
+fuzz_packages=("${build_packages[@]}" "${clang_packages[@]}" libclang-rt-14-dev llvm)
 
 as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi

@@ -41,11 +41,15 @@ TEST(Blocks, AreFoundHoweverTheBytesAreSplitOrMerged) {
 TEST(Blocks, ThatDoNotInflateOrAreTooLargeCostOnlyThemselves) {
     std::string badChecksum = packBlock("lost;");
     badChecksum.back() ^= 1;
+    // Too large once its last byte is inflated: what follows must not be taken for its check.
+    std::string tooLargeUnchecked = packAtLevel(std::string(LIMIT + 1, 'x'), 9);
+    tooLargeUnchecked.resize(tooLargeUnchecked.size() - 4);
     for (const std::string& bad : {
              std::string("GET / HTTP/1.1\r\n8"),
              badChecksum,
              packBlock(std::string(LIMIT + 1, 'x')),
              packBlock(std::string(100 * LIMIT, 'x')),
+             tooLargeUnchecked,
              packAtLevel(std::string(LIMIT - 1, '.'), 0),
          }) {
         const std::string bytes = packBlock("before;") + bad + packBlock("after;");

@@ -1,9 +1,31 @@
 #include "Play/P2PLAN/Relay.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace dudedi {
 
 Relay::Relay(const std::string& address, std::string hostAddress, std::uint64_t seed)
-    : listener(RawSocket::listen(address)), hostAddress(std::move(hostAddress)), random(seed) {}
+    : listener(RawSocket::listen(address)), hostAddress(std::move(hostAddress)), seed(seed),
+      captureFolder(std::getenv(CAPTURE_FOLDER)), random(seed) {}
+
+Relay::~Relay() {
+    if (captureFolder) {
+        writeCapture();
+    }
+}
+
+void Relay::writeCapture() const {
+    const std::filesystem::path folder(captureFolder);
+    std::filesystem::create_directories(folder);
+    int number = 0;
+    for (const Connection& connection : connections) {
+        const std::string name = std::to_string(seed) + "-" + std::to_string(++number);
+        std::ofstream(folder / (name + "-to-host"), std::ios::binary) << connection.toHost.sent;
+        std::ofstream(folder / (name + "-to-guest"), std::ios::binary) << connection.toGuest.sent;
+    }
+}
 
 void Relay::advance(double seconds) {
     now += seconds;
@@ -22,6 +44,9 @@ void Relay::advance(double seconds) {
 void Relay::takeIn(Stream& stream) {
     std::string bytes = stream.from.read();
     stream.tap.feed(bytes);
+    if (captureFolder) {
+        stream.sent += bytes;
+    }
     while (!bytes.empty()) {
         const std::size_t size = random() % 2 ? bytes.size() : 1 + random() % bytes.size();
         const double delay =

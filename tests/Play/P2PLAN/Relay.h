@@ -33,6 +33,8 @@ public:
         std::deque<Piece> underWay;
         /// Every envelope that the sender has sent.
         std::vector<std::string> heard;
+        /// Every byte that the sender has sent, when the traffic is captured.
+        std::string sent;
         BlockReader tap{{.onBlock = [this](std::string_view text) { heard.emplace_back(text); }}};
     };
 
@@ -46,7 +48,13 @@ public:
         Stream toGuest{host, guest};
     };
 
+    /// The folder named by this variable, if it is set, receives the bytes of each stream when the relay
+    /// ends: the seeds of the fuzz targets.
+    static constexpr const char* CAPTURE_FOLDER = "DUDEDI_CAPTURE_TRAFFIC";
+
     Relay(const std::string& address, std::string hostAddress, std::uint64_t seed);
+    ~Relay();
+    Relay(const Relay&) = delete;
 
     /// Lets `seconds` of the game's time pass.
     void advance(double seconds);
@@ -57,8 +65,12 @@ private:
     void takeIn(Stream& stream);
     void passOn(Stream& stream);
 
+    void writeCapture() const;
+
     RawSocket listener;
     std::string hostAddress;
+    std::uint64_t seed;
+    const char* captureFolder;
     std::mt19937_64 random;
     double now = 0;
 };

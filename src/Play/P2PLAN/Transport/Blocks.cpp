@@ -43,14 +43,21 @@ public:
     Inflater(const Inflater&) = delete;
     ~Inflater() { inflateEnd(&stream); }
 
-    /// Takes off `bytes` what belongs to the block.
+    /// Takes off `bytes` what belongs to the block. A byte at a time: given more, zlib would read on past
+    /// the point where the block goes wrong, so where the next one is sought would depend on how the bytes
+    /// arrived.
     void take(std::string_view& bytes) {
-        stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
-        stream.avail_in = bytes.size();
-        do {
-            inflateSome();
-        } while (stream.avail_out == 0 && !isComplete() && !damage());
-        bytes.remove_prefix(bytes.size() - stream.avail_in);
+        while (!bytes.empty() && !isComplete() && !damage()) {
+            stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+            stream.avail_in = 1;
+            do {
+                inflateSome();
+            } while (stream.avail_out == 0 && !isComplete() && !damage());
+            if (stream.avail_in > 0) {
+                return;
+            }
+            bytes.remove_prefix(1);
+        }
     }
 
     bool isComplete() const { return status == Z_STREAM_END; }

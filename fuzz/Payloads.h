@@ -1,0 +1,99 @@
+#pragma once
+
+#include "FuzzCheck.h"
+#include "Play/P2PLAN/Messages/Fields.h"
+#include "Play/P2PLAN/Messages/GameMessages.h"
+#include "Play/P2PLAN/Messages/MalformedMessage.h"
+#include "Play/P2PLAN/Messages/MoveText.h"
+#include "Play/P2PLAN/Messages/MsgHandler.h"
+#include "Play/P2PLAN/Messages/PlayerNames.h"
+#include "Rules/CardElement/CardListText.h"
+
+#include <functional>
+
+// Every reader that a room applies to a payload, and what each promises.
+namespace dudedi {
+
+/// What was written from a message that was read must be read again.
+template <class Read>
+auto readAgain(Read read) {
+    try {
+        return read();
+    } catch (const MalformedMessage& fault) {
+        std::fprintf(stderr, "Read again: %s\n", fault.what());
+        requireProperty(false, "what was read and written can be read again");
+        throw;
+    }
+}
+
+/// Reads, writes and reads a move again: the second text is the first.
+inline ZKLANMove readMoveTwice(std::string_view text) {
+    const ZKLANMove move = readLANMove(text);
+    const std::string written = getLANMove(move);
+    const ZKLANMove again = readAgain([&] { return readLANMove(written); });
+    requireProperty(again == move, "a move read back from its own text is the same move");
+    requireProperty(getLANMove(again) == written, "a move writes the same text twice");
+    return move;
+}
+
+/// A move field holds a move, or one of the two markers.
+inline void readMoveField(std::string_view field, const TableInfo* seats) {
+    if (field != MsgHandler::MSG_ASSIGN_MOVE && field != MsgHandler::MSG_ACK_PAY_MONEY) {
+        const ZKLANMove move = readMoveTwice(field);
+        if (seats) {
+            seats->hasSeatsOf(move);
+        }
+    }
+}
+
+inline void readHostGameMsg(std::string_view payload) {
+    const HostGameMsg message = HostGameMsg::read(payload);
+    const std::string written = message.write();
+    requireProperty(readAgain([&] { return HostGameMsg::read(written); }).write() == written,
+                    "a game message reads back as written");
+    message.state.isBallAtASeat();
+    readMoveField(message.moveField, &message.state.tableInfo);
+}
+
+inline void readGuestGameMsg(std::string_view payload) {
+    const GuestGameMsg message = GuestGameMsg::read(payload);
+    readMoveField(message.moveField, nullptr);
+}
+
+inline void readName(std::string_view payload) {
+    const std::string name = cleanName(payload);
+    requireProperty(name.find_first_of(":&|;") == name.npos, "a clean name holds no separator");
+    requireProperty(cleanName(name) == name, "a clean name stays as it is");
+}
+
+inline void readSeat(std::string_view payload) {
+    const auto fields = readFields(payload, 2);
+    readNumber(fields[0], 1, MAX_SEATS);
+    readSeq(fields[1]);
+}
+
+/// What a reader throws but MalformedMessage goes on to libFuzzer, which reports it.
+inline void readEveryPayload(const SocketMsg& message) {
+    const auto tolerate = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const MalformedMessage&) {
+        }
+    };
+    const std::string_view payload = message.strMsg;
+    if (message.isHandShake) {
+        readName(payload);
+    }
+    if (message.isMsgUpdateSeq) {
+        tolerate([&] { readSeat(payload); });
+    }
+    if (message.isMsgCards) {
+        readCardList(payload);
+    }
+    if (message.isGamePlayMsg) {
+        tolerate([&] { readHostGameMsg(payload); });
+        tolerate([&] { readGuestGameMsg(payload); });
+    }
+}
+
+} // namespace dudedi
