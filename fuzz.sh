@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each for SECONDS (30 unless given) on its corpus, all at once, or only
 # the TARGETs named.
-# "./fuzz.sh --merge [CAPTURE]" instead minimises what the runs have found, with the seeds, into fuzz/corpus;
+# "./fuzz.sh --merge [CAPTURE]" instead minimises what the last run found, with the seeds, into fuzz/corpus;
 # "./fuzz.sh --coverage" tells how much of the network's and the store's code the corpora reach.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
@@ -10,6 +10,12 @@ usage() {
     echo "usage: $0 [SECONDS [TARGET...] | --merge [CAPTURE] | --coverage]" >&2
     exit 2
 }
+
+mode=${1:-30}
+if [[ $mode != --coverage && $mode != --merge ]]; then
+    seconds=$mode
+    [[ $seconds =~ ^[1-9][0-9]*$ ]] || usage # libFuzzer takes 0 for no limit
+fi
 
 install_packages "${fuzz_packages[@]}"
 build fuzz fuzzers
@@ -65,19 +71,20 @@ coverage() {
         src/Rules/Settings/LocalStore.cpp src/Engine/Platform/StoreFile.cpp
 }
 
-if [[ ${1:-} == --coverage ]]; then
+if [[ $mode == --coverage ]]; then
     coverage
     exit
 fi
-if [[ ${1:-} == --merge ]]; then
+if [[ $mode == --merge ]]; then
     shift
     merge "$@"
     exit
 fi
-seconds=${1:-30}
-[[ $seconds =~ ^[0-9]+$ ]] || usage
 if (($# > 1)); then
     targets=("${@:2}")
+    for target in "${targets[@]}"; do
+        [[ -x $fuzzers/$target ]] || { echo "$0: no fuzz target $target" >&2; usage; }
+    done
 fi
 
 pids=()
@@ -94,9 +101,11 @@ for index in "${!targets[@]}"; do
     else
         failed=1
         echo "$target FAILED:"
-        grep -E '^(==[0-9]+== ?ERROR|SUMMARY|Property broken|Escaped|Unreadable)' "$work/$target/log" | head -5
+        # A log may hold neither, as when the target died before libFuzzer started.
+        grep -E '^(==[0-9]+== ?ERROR|SUMMARY|Property broken|Escaped|Unreadable)' "$work/$target/log" |
+            head -5 || true
         grep -E 'Test unit written to' "$work/$target/log" |
-            sed "s|^.*written to \(.*\)|  reproducer: \1 (replay: $fuzzers/$target \1)|"
+            sed "s|^.*written to \(.*\)|  reproducer: \1 (replay: $fuzzers/$target \1)|" || true
         echo "  whole log: $work/$target/log"
     fi
 done

@@ -7,20 +7,24 @@ missing=dudedi-no-such-package
 
 command -v apt-get >/dev/null || exit 77 # without apt the set-up only names the packages
 
-# A PATH with what the set-up uses, and no sudo.
+# A PATH with what the set-up uses, and no sudo; and the set-up itself, where such a user can read it
+# even when the clone lies in a folder of root's own.
 tools=$(mktemp -d)
 trap 'rm -rf "$tools"' EXIT
 chmod 755 "$tools"
 for tool in bash basename dirname dpkg-query apt-get; do
     ln -s "$(command -v "$tool")" "$tools/$tool"
 done
+mkdir "$tools/scripts"
+cp "$root/scripts/common.sh" "$tools/scripts/"
+chmod -R a+rX "$tools/scripts"
 
 set_up() {
     local as_user=()
     ((EUID != 0)) || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     # shellcheck disable=SC2016 # expanded by the inner shell
     "${as_user[@]}" env -i PATH="$tools" bash -c \
-        'set -e; source "$0/scripts/common.sh"; install_packages "$@"; echo "went on"' "$root" "$@" 2>&1
+        'set -e; source "$0/scripts/common.sh"; install_packages "$@"; echo "went on"' "$tools" "$@" 2>&1
 }
 
 failed=0

@@ -39,7 +39,7 @@ std::optional<ZKLANMove> GameAuthority::apply(int senderSeq, ZKLANMove move) {
     }
     const bool isFurtherTarget = asksFurtherTarget(move);
     if (isFurtherTarget) {
-        askForChargeItself(move);
+        relayInOwnForm(move);
     } else {
         spendCards(move);
     }
@@ -82,7 +82,7 @@ bool GameAuthority::asksFurtherTarget(const ZKLANMove& move) const {
 
 /// Relayed as this version sends it, so that every device shows the charge's further target alike: with
 /// no cards again, and not as a counter to a No even where the striker put the counter again.
-void GameAuthority::askForChargeItself(ZKLANMove& move) {
+void GameAuthority::relayInOwnForm(ZKLANMove& move) {
     move.GameMoveCards.clear();
     move.intActionRepeat = 0;
 }

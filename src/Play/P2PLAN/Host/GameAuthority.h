@@ -51,7 +51,7 @@ private:
     bool accepts(int senderSeq, const ZKLANMove& move) const;
     bool answersOpenAsk(const ZKLANMove& move) const;
     bool asksFurtherTarget(const ZKLANMove& move) const;
-    static void askForChargeItself(ZKLANMove& move);
+    static void relayInOwnForm(ZKLANMove& move);
     void followCharge(const ZKLANMove& move, bool isFurtherTarget);
     void spendCards(const ZKLANMove& move);
     void drawFor(ZKLANMove& move);
