@@ -20,8 +20,7 @@ auto readAgain(Read read) {
         return read();
     } catch (const MalformedMessage& fault) {
         std::fprintf(stderr, "Read again: %s\n", fault.what());
-        requireProperty(false, "what was read and written can be read again");
-        throw;
+        breakProperty("what was read and written can be read again");
     }
 }
 
