@@ -14,10 +14,14 @@ inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
 }
 
 /// A property that the input has broken ends the run, and libFuzzer keeps the input that did it.
+[[noreturn]] inline void breakProperty(const char* property) {
+    std::fprintf(stderr, "Property broken: %s\n", property);
+    std::abort();
+}
+
 inline void requireProperty(bool holds, const char* property) {
     if (!holds) {
-        std::fprintf(stderr, "Property broken: %s\n", property);
-        std::abort();
+        breakProperty(property);
     }
 }
 

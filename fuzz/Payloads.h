@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FuzzCheck.h"
-#include "Play/P2PLAN/Messages/Fields.h"
 #include "Play/P2PLAN/Messages/GameMessages.h"
 #include "Play/P2PLAN/Messages/MalformedMessage.h"
 #include "Play/P2PLAN/Messages/MoveText.h"
@@ -21,8 +20,7 @@ auto readAgain(Read read) {
         return read();
     } catch (const MalformedMessage& fault) {
         std::fprintf(stderr, "Read again: %s\n", fault.what());
-        requireProperty(false, "what was read and written can be read again");
-        throw;
+        breakProperty("what was read and written can be read again");
     }
 }
 
@@ -36,40 +34,31 @@ inline ZKLANMove readMoveTwice(std::string_view text) {
     return move;
 }
 
-/// A move field holds a move, or one of the two markers.
-inline void readMoveField(std::string_view field, const TableInfo* seats) {
-    if (field != MsgHandler::MSG_ASSIGN_MOVE && field != MsgHandler::MSG_ACK_PAY_MONEY) {
-        const ZKLANMove move = readMoveTwice(field);
-        if (seats) {
-            seats->hasSeatsOf(move);
-        }
-    }
-}
-
 inline void readHostGameMsg(std::string_view payload) {
     const HostGameMsg message = HostGameMsg::read(payload);
     const std::string written = message.write();
     requireProperty(readAgain([&] { return HostGameMsg::read(written); }).write() == written,
                     "a game message reads back as written");
     message.state.isBallAtASeat();
-    readMoveField(message.moveField, &message.state.tableInfo);
+    // A guest reads a move in the field unless it holds one of the two markers.
+    if (message.moveField != MsgHandler::MSG_ASSIGN_MOVE &&
+        message.moveField != MsgHandler::MSG_ACK_PAY_MONEY) {
+        message.state.tableInfo.hasSeatsOf(readMoveTwice(message.moveField));
+    }
 }
 
 inline void readGuestGameMsg(std::string_view payload) {
     const GuestGameMsg message = GuestGameMsg::read(payload);
-    readMoveField(message.moveField, nullptr);
+    // The host reads a move in the field unless it holds the acknowledgement: the other marker is no move.
+    if (message.moveField != MsgHandler::MSG_ACK_PAY_MONEY) {
+        readMoveTwice(message.moveField);
+    }
 }
 
 inline void readName(std::string_view payload) {
     const std::string name = cleanName(payload);
     requireProperty(name.find_first_of(":&|;") == name.npos, "a clean name holds no separator");
     requireProperty(cleanName(name) == name, "a clean name stays as it is");
-}
-
-inline void readSeat(std::string_view payload) {
-    const auto fields = readFields(payload, 2);
-    readNumber(fields[0], 1, MAX_SEATS);
-    readSeq(fields[1]);
 }
 
 /// What a reader throws but MalformedMessage goes on to libFuzzer, which reports it.
@@ -85,7 +74,7 @@ inline void readEveryPayload(const SocketMsg& message) {
         readName(payload);
     }
     if (message.isMsgUpdateSeq) {
-        tolerate([&] { readSeat(payload); });
+        tolerate([&] { readSeatMsg(payload); });
     }
     if (message.isMsgCards) {
         readCardList(payload);

@@ -29,7 +29,7 @@ public:
         NetworkInterfaces::pinAddress(std::move(address));
         Failures::setHook([](const std::exception& failure) {
             std::fprintf(stderr, "Escaped: %s\n", failure.what());
-            requireProperty(false, "no handler failure escapes");
+            breakProperty("no handler failure escapes");
         });
     }
 
@@ -146,7 +146,7 @@ private:
             }
         } catch (const MalformedMessage& fault) {
             std::fprintf(stderr, "Unreadable: %s in %s\n", fault.what(), std::string(text).c_str());
-            requireProperty(false, "what a room sends can be read");
+            breakProperty("what a room sends can be read");
         }
     }
 };

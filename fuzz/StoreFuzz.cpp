@@ -93,7 +93,11 @@ Json expectedTree(std::string_view bytes, bool isMute) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string name = fs::temp_directory_path() / "dudedi-store-fuzz-XXXXXX";
-    folder = mkdtemp(name.data());
+    if (!mkdtemp(name.data())) {
+        std::perror("The store's folder cannot be made");
+        std::exit(EXIT_FAILURE);
+    }
+    folder = name;
     setenv(DATA_HOME, folder.c_str(), 1);
     fs::create_directories(storeFile().parent_path());
     std::atexit([] { fs::remove_all(folder); });

@@ -5,7 +5,6 @@
 // is a script that packs texts as blocks, damages them and splits the stream.
 #include "Payloads.h"
 #include "Play/P2PLAN/Transport/Blocks.h"
-#include "Rules/CardElement/SplitText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -41,10 +40,8 @@ Arrivals read(std::string_view stream, NextSize nextSize) {
 
 void readEnvelopes(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
-        for (const std::string_view envelope : splitText(text, MsgHandler::CHAR_MSG_TERMINATOR)) {
-            if (!envelope.empty()) {
-                readEveryPayload(MsgHandler::getMsg(envelope));
-            }
+        for (const SocketMsg& message : MsgHandler::getMsgs(text)) {
+            readEveryPayload(message);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Play/P2PLAN/Messages/Fields.h"
 #include "Play/P2PLAN/Messages/MalformedMessage.h"
+#include "Rules/CardElement/SplitText.h"
 #include "Rules/Settings/SeatLabels.h"
 #include "Rules/Settings/SettingChoices.h"
 
@@ -18,6 +19,15 @@ std::string writeSeatFields(const GameState& state) {
 }
 
 } // namespace
+
+std::optional<int> readSeatMsg(std::string_view payload) {
+    enum Field { SEATS, SEQ, FIELD_COUNT };
+    const std::vector<std::string_view> fields = splitText(payload, CHAR_INFO_SPLITTER);
+    if (fields.size() != FIELD_COUNT) {
+        return std::nullopt;
+    }
+    return readSeq(fields[SEQ]);
+}
 
 std::string GameState::myLabel() const {
     return GameLogicZK::getPlayerLabelFromSeqNo(mySeq);

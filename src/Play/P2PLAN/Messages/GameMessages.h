@@ -2,12 +2,17 @@
 
 #include "Play/P2PLAN/Messages/TableInfo.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The payloads of a running game. Their move field holds a move's JSON, or one of `MsgHandler`'s two
-// markers. The readers throw MalformedMessage.
+// The payloads of the lobby and of a running game. A game's move field holds a move's JSON, or one of
+// `MsgHandler`'s two markers. The readers throw MalformedMessage.
 namespace dudedi {
+
+/// From the host, in the lobby: "seats|receiver's seq". The receiver's seq, or nothing when the payload
+/// has not two fields.
+std::optional<int> readSeatMsg(std::string_view payload);
 
 /// The shared state of a game, as one seat sees it.
 struct GameState {

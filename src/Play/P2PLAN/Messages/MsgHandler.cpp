@@ -1,6 +1,7 @@
 #include "Play/P2PLAN/Messages/MsgHandler.h"
 
 #include "Play/P2PLAN/Messages/Fields.h"
+#include "Rules/CardElement/SplitText.h"
 
 #include <algorithm>
 
@@ -38,6 +39,16 @@ SocketMsg MsgHandler::getMsg(std::string_view text) {
         .isGamePlayMsg = kind == SERVER_TYPE_GAME_MSG || kind == CLIENT_TYPE_GAME_MSG,
         .strMsg = std::string(text),
     };
+}
+
+std::vector<SocketMsg> MsgHandler::getMsgs(std::string_view text) {
+    std::vector<SocketMsg> messages;
+    for (const std::string_view envelope : splitText(text, CHAR_MSG_TERMINATOR)) {
+        if (!envelope.empty()) {
+            messages.push_back(getMsg(envelope));
+        }
+    }
+    return messages;
 }
 
 } // namespace dudedi

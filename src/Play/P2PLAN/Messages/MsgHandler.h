@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The envelope around every message: origin, sender's address, kind and payload, as in
 // "cc-192.168.1.7-c1-Crow;".
@@ -61,6 +62,9 @@ inline constexpr std::string_view MSG_ACK_PAY_MONEY = "ACK_PAY_MONEY";
 
 /// Reads one envelope, given without its terminator.
 SocketMsg getMsg(std::string_view text);
+
+/// Reads the envelopes of one block's text: the pieces between terminators, the empty ones skipped.
+std::vector<SocketMsg> getMsgs(std::string_view text);
 
 } // namespace MsgHandler
 } // namespace dudedi

@@ -2,13 +2,11 @@
 
 #include "Board/Basics/StageSize.h"
 #include "Engine/Display/Stage.h"
-#include "Play/P2PLAN/Messages/Fields.h"
 #include "Play/P2PLAN/Messages/MalformedMessage.h"
 #include "Play/P2PLAN/Messages/MoveText.h"
 #include "Play/P2PLAN/Messages/PlayerNames.h"
 #include "Play/P2PLAN/Rooms/PlayerInRoom.h"
 #include "Rules/CardElement/CardListText.h"
-#include "Rules/CardElement/SplitText.h"
 #include "Rules/Settings/DataCenter.h"
 
 namespace dudedi {
@@ -102,17 +100,15 @@ void PvPJoinRoom::onReceiveData(const SocketMsg& message) {
 }
 
 void PvPJoinRoom::showSeat(std::string_view payload) {
-    enum Field { SEATS, SEQ, FIELD_COUNT };
-    const std::vector<std::string_view> fields = splitText(payload, CHAR_INFO_SPLITTER);
-    if (fields.size() != FIELD_COUNT) {
+    const std::optional<int> seq = readSeatMsg(payload);
+    if (!seq) {
         showTrouble("Error Update Sequence",
                     "Message from host is incomplete. Please leave the room and re-join.");
         return;
     }
-    const int seq = readSeq(fields[SEQ]);
     seatRow.disposeChildren();
     addSeatBand(seatRow, 1);
-    seatRow.addAt<PlayerInRoom>(PlayerInRoom::placeOfRow(0), txtRandomName + std::string(ME), seq);
+    seatRow.addAt<PlayerInRoom>(PlayerInRoom::placeOfRow(0), txtRandomName + std::string(ME), *seq);
 }
 
 void PvPJoinRoom::startGame() {

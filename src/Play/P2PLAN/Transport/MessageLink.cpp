@@ -1,7 +1,6 @@
 #include "Play/P2PLAN/Transport/MessageLink.h"
 
 #include "Engine/Display/Failures.h"
-#include "Rules/CardElement/SplitText.h"
 
 namespace dudedi {
 namespace {
@@ -29,10 +28,8 @@ public:
 
 private:
     void onBlock(std::string_view text) const {
-        for (const std::string_view envelope : splitText(text, MsgHandler::CHAR_MSG_TERMINATOR)) {
-            if (!envelope.empty()) {
-                tell(&Handlers::onMessage, MsgHandler::getMsg(envelope));
-            }
+        for (const SocketMsg& message : MsgHandler::getMsgs(text)) {
+            tell(&Handlers::onMessage, message);
         }
     }
 
