@@ -53,7 +53,7 @@ public:
             do {
                 inflateSome();
             } while (stream.avail_out == 0 && !isComplete() && !damage());
-            if (stream.avail_in > 0) {
+            if (stream.avail_in > 0) { // the block ended, or went wrong, before this byte
                 return;
             }
             bytes.remove_prefix(1);
