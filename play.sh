@@ -3,5 +3,6 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
+install_packages "${build_packages[@]}"
 build release dudedi
 exec "$root/build/release/dudedi"

@@ -5,15 +5,17 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 preset=${1:-release}
+packages=("${build_packages[@]}")
 case $preset in
     release | asan) ;;
-    clang) install_packages "${clang_packages[@]}" ;;
+    clang) packages+=("${clang_packages[@]}") ;;
     *)
         echo "usage: $0 [asan | clang]" >&2
         exit 2
         ;;
 esac
 
+install_packages "${packages[@]}"
 build "$preset" all
 cd "$root"
 ctest --preset "$preset" --parallel "$(nproc)"

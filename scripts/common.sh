@@ -30,20 +30,25 @@ is_installed() {
     [[ $(dpkg-query --show --showformat '${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
 }
 
-# Installs those of the named packages that are missing, as root or through sudo; without either it names
-# them and stops the script. Without apt it can only name them.
+# Installs those of the named packages that are missing, as root or through sudo, with one apt-get update
+# and one apt-get install; without either it names them all in one line and stops the script. Without apt
+# it can only name them. A script calls it once, with all that it will need, before it builds anything.
 install_packages() {
-    if ! command -v apt-get >/dev/null; then
-        echo "This needs your system's counterparts of these Debian packages: $*" >&2
-        return
-    fi
-    local package missing=()
+    local package needed=() missing=()
+    local -A named=()
     for package in "$@"; do
+        [[ -v named[$package] ]] && continue
+        named[$package]=1
+        needed+=("$package")
         is_installed "$package" || missing+=("$package")
     done
+    if ! command -v apt-get >/dev/null; then
+        echo "This needs your system's counterparts of these Debian packages: ${needed[*]}" >&2
+        return
+    fi
     if ((${#missing[@]} > 0)); then
         if ((EUID != 0)) && ! command -v sudo >/dev/null; then
-            echo "$(basename "$0"): these packages are missing: ${missing[*]}. Run it once as root, or install sudo." >&2
+            echo "$0: these packages are missing: ${missing[*]}. Run it once as root, or install sudo." >&2
             exit 1
         fi
         echo "Installing: ${missing[*]}"
@@ -52,9 +57,8 @@ install_packages() {
     fi
 }
 
-# build PRESET TARGET brings the target up to date in build/PRESET.
+# build PRESET TARGET brings the target up to date in build/PRESET, once the packages are installed.
 build() {
-    install_packages "${build_packages[@]}"
     [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1"
     cmake --build "$root/build/$1" --target "$2"
 }
