@@ -27,12 +27,21 @@ for target in "$fuzzers"/*Fuzz; do
     targets+=("$(basename "$target")")
 done
 
+# with_scratch TARGET COMMAND... runs the command with the target's scratch folders in its work folder:
+# libFuzzer ends a target by exit, and a crash or Ctrl-C ends it without any tidying up, so they may not lie
+# in the system's temporary folder.
+with_scratch() {
+    local scratch=$PWD/$work/$1/tmp
+    mkdir -p "$scratch"
+    TMPDIR=$scratch "${@:2}"
+}
+
 # Each target gets a copy of its corpus to grow, and names what it finds after itself.
 run() {
     local target=$1 seconds=$2
     mkdir -p "$work/$target/corpus"
     cp -r "fuzz/corpus/$target/." "$work/$target/corpus/" 2>/dev/null || true
-    "$fuzzers/$target" -max_total_time="$seconds" -timeout=60 -dict=fuzz/fuzz.dict \
+    with_scratch "$target" "$fuzzers/$target" -max_total_time="$seconds" -timeout=60 -dict=fuzz/fuzz.dict \
         -artifact_prefix="$work/$target/" "$work/$target/corpus" >"$work/$target/log" 2>&1
 }
 
@@ -45,8 +54,8 @@ merge() {
         local merged=$work/$target/merged
         rm -rf "$merged"
         mkdir -p "$seeds/$target" "$work/$target/corpus" "$merged"
-        "$fuzzers/$target" -merge=1 -merge_control_file="$merged.control" "$merged" "fuzz/corpus/$target" \
-            "$work/$target/corpus" "$seeds/$target" >"$work/$target/merge.log" 2>&1
+        with_scratch "$target" "$fuzzers/$target" -merge=1 -merge_control_file="$merged.control" "$merged" \
+            "fuzz/corpus/$target" "$work/$target/corpus" "$seeds/$target" >"$work/$target/merge.log" 2>&1
         rm -rf "$merged.picked"
         echo "$target: $(run_python fuzz/minimise.py "$merged.control" "$merged.picked")"
         rm -rf "fuzz/corpus/$target"
@@ -62,8 +71,8 @@ coverage() {
     mkdir -p "$profiles"
     for target in "${targets[@]}"; do
         mkdir -p "$work/$target/corpus"
-        LLVM_PROFILE_FILE="$profiles/$target.profraw" "$measured/$target" -runs=0 "fuzz/corpus/$target" \
-            "$work/$target/corpus" >"$profiles/$target.log" 2>&1
+        LLVM_PROFILE_FILE="$profiles/$target.profraw" with_scratch "$target" "$measured/$target" -runs=0 \
+            "fuzz/corpus/$target" "$work/$target/corpus" >"$profiles/$target.log" 2>&1
         objects+=(-object "$measured/$target")
     done
     llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
