@@ -7,7 +7,7 @@ game_port=9950
 filter='LanHostRoom.*:LanGuestRoom.*'
 
 ready=$(mktemp -d)
-trap 'kill "$listener" 2>/dev/null; rm -rf "$ready"' EXIT
+trap 'kill "$listener" 2>/dev/null || true; rm -rf "$ready"' EXIT
 # Where a program on the machine holds the port already, that program stands in for the game.
 /usr/bin/python3 - "$game_port" "$ready/listening" <<'PYTHON' &
 import pathlib, socket, sys, time

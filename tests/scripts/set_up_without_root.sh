@@ -32,7 +32,7 @@ done
 printf '#!/bin/sh\nexit 1\n' >"$bare/dpkg-query"
 printf '#!/bin/sh\necho "apt-get ran: $*"\nexit 1\n' >"$bare/apt-get"
 chmod -R a+rX "$scratch"
-chmod a+x "$bare"/*
+chmod a+x "$bare/dpkg-query" "$bare/apt-get"
 
 # Runs the command in the clone as such a user, with nothing but the PATH given, and prints all it says.
 as_such_a_user() {
@@ -55,7 +55,7 @@ set_up='set -e; source scripts/common.sh; install_packages "$@"; echo "went on"'
 said=$(as_such_a_user "$tools" bash -c "$set_up" set-up bash "$missing") && status=0 || status=$?
 expect "status with a package missing" "$status" 1
 expect "what it says" "$(wc -l <<<"$said")" 1
-[[ $said == *"$missing"*root*sudo* && $said != *"went on"* ]] || expect "its line" "$said" "bash: ... $missing ... root ... sudo"
+[[ $said == *"$missing"*root*sudo* && $said != *"went on"* ]] || expect "its line" "$said" "set-up: ... $missing ... root ... sudo"
 
 said=$(as_such_a_user "$tools" bash -c "$set_up" set-up bash) && status=0 || status=$?
 expect "status with nothing missing" "$status" 0
@@ -65,7 +65,7 @@ expect "what it says with nothing missing" "$said" "went on"
 packages_of() {
     local list
     for list; do
-        list="$list[@]"
+        list="${list}[@]"
         printf '%s\n' "${!list}"
     done | sort -u
 }
@@ -97,5 +97,7 @@ expect_script "./test.sh clang" build_packages clang_packages
 expect_script "./benchmark.sh" build_packages benchmark_packages
 expect_script "./fuzz.sh" fuzz_packages
 expect_script "./fuzz.sh 10" fuzz_packages
+expect_script "./fuzz.sh --merge" fuzz_packages
+expect_script "./fuzz.sh --coverage" fuzz_packages
 expect_script ".ci/run" build_packages ci_packages fuzz_packages
 exit $failed
